@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Sets up (packages, configure, build) and runs every test. Exits non-zero on any failure.
+set -euo pipefail
+cd "$(dirname "$0")"
+tools/setup.sh
+cd build
+# Display tests need an X server: without one, the whole run gets a virtual one.
+if [[ -z "${DISPLAY:-}" ]]; then
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j"$(nproc)"
+fi
+exec ctest --output-on-failure -j"$(nproc)"
