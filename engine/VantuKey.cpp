@@ -340,7 +340,8 @@ void VantuKey::ShowNextPage()
     const std::u16string& list = GetLstIndex();
     const long long byteLength = ByteLength(list);
     // The page after the last is page 0 again; an empty list stays on page 0.
-    PageShown = (PageShown + 1) * BytesPerPage >= byteLength ? std::int16_t{0} : static_cast<std::int16_t>(PageShown + 1);
+    const bool isBackToFirst = (PageShown + 1) * BytesPerPage >= byteLength;
+    PageShown = isBackToFirst ? std::int16_t{0} : static_cast<std::int16_t>(PageShown + 1);
     for (platform::PictureBox* square : VantuSquare) {
         if (square == nullptr) {
             continue;

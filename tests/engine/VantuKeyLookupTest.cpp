@@ -458,8 +458,11 @@ TEST_F(VantuKeyHintTest, HintIsOnTheScreenAtOnce)
 {
     ShowHint(u"華");
     // No event has been handled since: the boxes were redrawn right away.
-    const platform::Rect place = hints[1]->PixelRect().Offset(form.ClientRect().Left, form.ClientRect().Top);
-    EXPECT_EQ(app.Screen().At(place.Left + 20, place.Top + 20), ColorOfEntry(16));
+    const int entries[] = {6, 16, ZeroKeyEntry};
+    for (int i = 0; i < 3; ++i) {
+        const platform::Rect place = hints[i]->PixelRect().Offset(form.ClientRect().Left, form.ClientRect().Top);
+        EXPECT_EQ(app.Screen().At(place.Left + 20, place.Top + 20), ColorOfEntry(entries[i])) << "box " << i;
+    }
 }
 
 TEST_F(VantuKeyHintTest, CharacterWithoutKeyCodeKeepsThePicturesButShowsTheBoxes)
