@@ -57,8 +57,7 @@ std::int16_t VantuKey::Initialize(const std::vector<platform::PictureBox*>& Vant
     if (VantuCharacteristicCol.size() != KeypadPictureCount) {
         return False;
     }
-    // Without the "0" key picture there is nothing to take as it; refused like the other
-    // incomplete collections rather than read past the end.
+    // An empty collection has no "0" key picture to take: refused like the other incomplete ones.
     if (VantuButtonCol.empty()) {
         return False;
     }
@@ -92,6 +91,7 @@ std::u16string VantuKey::KeyPress(std::int16_t Index)
 {
     const bool isDigit = Index >= 0 && Index <= 9;
     const bool isZero = Index == 0;
+    // The digits typed so far: 0 to 3 (0 to 6 bytes).
     switch (KeyCode.size()) {
     case 0:
         PageShown = -1;
