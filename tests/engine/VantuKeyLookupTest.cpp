@@ -456,9 +456,13 @@ TEST_F(VantuKeyHintTest, EachDigitOfTheKeyCodeShowsThePictureOfItsSquare)
 
 TEST_F(VantuKeyHintTest, HintIsOnTheScreenAtOnce)
 {
-    ShowHint(u"華");
+    const auto character = CharacterWithKeyCode(false);
+    ASSERT_TRUE(character.has_value());
+    const std::u16string code = engine.GetVantuStrByChr(*character);
+    ShowHint(*character);
     // No event has been handled since: the boxes were redrawn right away.
-    const int entries[] = {6, 16, ZeroKeyEntry};
+    const int g = code[0] - u'0';
+    const int entries[] = {SquareOfKey(g), 10 * g + SquareOfKey(code[1] - u'0'), ZeroKeyEntry};
     for (int i = 0; i < 3; ++i) {
         const platform::Rect place = hints[i]->PixelRect().Offset(form.ClientRect().Left, form.ClientRect().Top);
         EXPECT_EQ(app.Screen().At(place.Left + 20, place.Top + 20), ColorOfEntry(entries[i])) << "box " << i;
