@@ -1,6 +1,10 @@
 #include "platform/audio/MixerMusicOutput.h"
 
+#include <SDL.h>
 #include <SDL_mixer.h>
+
+#include <limits>
+#include <utility>
 
 namespace platform {
 
@@ -14,11 +18,20 @@ MixerMusicOutput::~MixerMusicOutput()
     Unload();
 }
 
-bool MixerMusicOutput::Load(const std::string& path)
+bool MixerMusicOutput::Load(std::vector<std::uint8_t> midiFile)
 {
     Unload();
-    music_.reset(Mix_LoadMUS(path.c_str()));
-    return music_ != nullptr;
+    if (midiFile.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        return false;
+    }
+    file_ = std::move(midiFile);
+    SDL_RWops* stream = SDL_RWFromConstMem(file_.data(), static_cast<int>(file_.size()));
+    music_.reset(Mix_LoadMUSType_RW(stream, MUS_MID, 1));
+    if (!music_) {
+        file_.clear();
+        return false;
+    }
+    return true;
 }
 
 void MixerMusicOutput::StartFromBeginning()
@@ -49,6 +62,7 @@ void MixerMusicOutput::Unload()
 {
     Mix_HaltMusic();
     music_.reset();
+    file_.clear();
 }
 
 } // namespace platform

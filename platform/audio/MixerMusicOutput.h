@@ -2,7 +2,9 @@
 
 #include "platform/audio/MusicOutput.h"
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 struct _Mix_Music;
 
@@ -16,7 +18,7 @@ public:
     MixerMusicOutput(const MixerMusicOutput&) = delete;
     MixerMusicOutput& operator=(const MixerMusicOutput&) = delete;
 
-    bool Load(const std::string& path) override;
+    bool Load(std::vector<std::uint8_t> midiFile) override;
     void StartFromBeginning() override;
     void Pause() override;
     void Resume() override;
@@ -28,6 +30,8 @@ private:
         void operator()(_Mix_Music* music) const;
     };
 
+    // The mixer may read the file while it plays, so the bytes live as long as the track.
+    std::vector<std::uint8_t> file_;
     std::unique_ptr<_Mix_Music, MusicDeleter> music_;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <string>
+#include <cstdint>
+#include <vector>
 
 namespace platform {
 
@@ -10,8 +11,9 @@ class MusicOutput {
 public:
     virtual ~MusicOutput() = default;
 
-    // Takes the file as the track to sound, dropping the one before; false when it cannot.
-    virtual bool Load(const std::string& path) = 0;
+    // Takes a MIDI file's bytes as the track to sound, dropping the one before; false when it
+    // cannot sound them.
+    virtual bool Load(std::vector<std::uint8_t> midiFile) = 0;
     virtual void StartFromBeginning() = 0;
     virtual void Pause() = 0;
     virtual void Resume() = 0;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 
 namespace platform {
 
@@ -120,7 +121,8 @@ MusicDeviceError SequencerDevice::Open(const MusicCommand& command)
     }
     auto bytes = ReadRegularFile(command.file);
     auto lengthMs = bytes ? MeasureMidiLength(*bytes) : std::nullopt;
-    if (!lengthMs || !output_.Load(command.file)) {
+    // The output sounds the very bytes that were measured.
+    if (!lengthMs || !output_.Load(std::move(*bytes))) {
         return MusicDeviceError::UnplayableFile;
     }
     track_ = OpenTrack{command.device, *lengthMs, 0, 0, false};

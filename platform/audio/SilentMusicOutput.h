@@ -7,7 +7,7 @@ namespace platform {
 // For a machine without an audio device: tracks open and run their time, but nothing sounds.
 class SilentMusicOutput final : public MusicOutput {
 public:
-    bool Load(const std::string&) override { return true; }
+    bool Load(std::vector<std::uint8_t>) override { return true; }
     void StartFromBeginning() override {}
     void Pause() override {}
     void Resume() override {}

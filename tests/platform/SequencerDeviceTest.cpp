@@ -233,7 +233,7 @@ TEST_F(SequencerDeviceTest, OpenFailsOnFilesThatAreNoMidiTrack)
 TEST_F(SequencerDeviceTest, OpenFailsWhenTheOutputCannotLoad)
 {
     struct RefusingOutput final : platform::MusicOutput {
-        bool Load(const std::string&) override { return false; }
+        bool Load(std::vector<std::uint8_t>) override { return false; }
         void StartFromBeginning() override {}
         void Pause() override {}
         void Resume() override {}
