@@ -182,6 +182,33 @@ TEST_F(SequencerDeviceTest, PositionRunsOnlyWhilePlaying)
     EXPECT_EQ(Position(), "100");
 }
 
+// Length and position on the device for tracks of one tempo, a tempo change and two tracks:
+// halfway through, the position is half the length; past the end, it is the length.
+TEST_F(SequencerDeviceTest, LengthAndPositionFollowTheTempo)
+{
+    const std::vector<std::pair<std::string, fixtures::Bytes>> tracks{
+        {"one tempo", MidiFile(0, 480, {MidiTrack().Tempo(0, 750000).Note(0, 1920).End()})},
+        {"tempo change", MidiFile(0, 480, {MidiTrack().Note(0, 480).Tempo(0, 1500000).Note(0, 800)
+                                               .End()})},
+        {"format 1, two tracks", MidiFile(1, 240, {MidiTrack().Tempo(0, 1000000).End(),
+                                                   MidiTrack().Note(0, 720).End()})},
+    };
+    for (const auto& [name, bytes] : tracks) {
+        SCOPED_TRACE(name);
+        Restart();
+        ASSERT_EQ(Send(OpenCommand(folder_.Write("TRACK.MID", bytes))).result, 0);
+        EXPECT_EQ(Send("status bgm length").answer, "3000");
+        Send("play bgm notify");
+        clock_.Advance(1500);
+        EXPECT_EQ(Position(), "1500");
+        clock_.Advance(1501);
+        EXPECT_EQ(Position(), "3000");
+        clock_.Advance(10000);
+        EXPECT_EQ(Position(), "3000");
+        Send("close bgm");
+    }
+}
+
 TEST_F(SequencerDeviceTest, ClosingLetsAnotherTrackOpen)
 {
     const std::string game = folder_.Write("GAME.MID",
