@@ -143,7 +143,8 @@ std::int64_t SequencerDevice::PositionMs() const
     if (!track_->playing) {
         return track_->positionMs;
     }
-    const std::int64_t elapsed = std::max<std::int64_t>(0, clock_.MonotonicMs() - track_->playStartMs);
+    const std::int64_t elapsed =
+        std::max<std::int64_t>(0, clock_.MonotonicMs() - track_->playStartMs);
     return std::min(track_->positionMs + elapsed, track_->lengthMs);
 }
 

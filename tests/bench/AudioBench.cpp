@@ -77,7 +77,8 @@ BENCHMARK(StartNamedTrack)->Unit(benchmark::kMillisecond);
 void StartSoundEffect(benchmark::State& state)
 {
     DiskAudio disk;
-    const std::string sound = disk.folder.Write("MEDIA/02000001.WAV", fixtures::SquareWav(8000, 500));
+    const std::string sound =
+        disk.folder.Write("MEDIA/02000001.WAV", fixtures::SquareWav(8000, 500));
     platform::MixerAudio audio(disk.clock);
     for (auto _ : state) {
         audio.Sounds().PlayFile(sound);

@@ -58,10 +58,11 @@ std::vector<LengthCase> LengthCases()
          500 + 1000},
         // 25 frames of 40 ticks: 1000 ticks a second, whatever the tempo says.
         {"SmpteDivision",
-         MidiFile(0, static_cast<std::uint16_t>(0xE728), {MidiTrack().Tempo(0, 100).Note(0, 2500).End()}),
+         MidiFile(0, static_cast<std::uint16_t>(0xE728),
+                  {MidiTrack().Tempo(0, 100).Note(0, 2500).End()}),
          2500},
-        {"UnknownChunkIsSkipped", WithChunkBefore("XFIH", MidiFile(0, 480, {MidiTrack().Note(0, 960).End()})),
-         1000},
+        {"UnknownChunkIsSkipped",
+         WithChunkBefore("XFIH", MidiFile(0, 480, {MidiTrack().Note(0, 960).End()})), 1000},
         {"TrackWithoutEndOfTrack", MidiFile(0, 480, {MidiTrack().Note(0, 480)}), 500},
         {"EmptyTrack", MidiFile(0, 480, {MidiTrack()}), 0},
     };
@@ -103,14 +104,18 @@ TEST(MeasureMidiLength, RejectsDamagedAndUnsupportedFiles)
         {"SmpteWithoutTicks", Patched(good, 12, {0xE7, 0x00})},
         {"SmpteUnknownFrameRate", Patched(good, 12, {0xE0, 0x28})},
         {"RunningStatusWithoutStatus", MidiFile(0, 480, {MidiTrack().Event(0, {60, 100}).End()})},
-        {"DataByteWithTopBitSet", MidiFile(0, 480, {MidiTrack().Event(0, {0x90, 0x80, 100}).End()})},
+        {"DataByteWithTopBitSet",
+         MidiFile(0, 480, {MidiTrack().Event(0, {0x90, 0x80, 100}).End()})},
         {"SystemCommonMessage", MidiFile(0, 480, {MidiTrack().Event(0, {0xF2, 0, 0}).End()})},
         {"EventCutByTheChunkEnd", MidiFile(0, 480, {MidiTrack().Event(0, {0x90, 60})})},
-        {"MetaLengthRunsPastTheChunk", MidiFile(0, 480, {MidiTrack().Event(0, {0xFF, 0x01, 0x20, 'x'})})},
+        {"MetaLengthRunsPastTheChunk",
+         MidiFile(0, 480, {MidiTrack().Event(0, {0xFF, 0x01, 0x20, 'x'})})},
         {"DeltaOfFiveBytes",
-         MidiFile(0, 480, {MidiTrack().Event(0, {0x90, 60, 100, 0x80, 0x80, 0x80, 0x80, 0x00, 62, 100})
+         MidiFile(0, 480, {MidiTrack()
+                               .Event(0, {0x90, 60, 100, 0x80, 0x80, 0x80, 0x80, 0x00, 62, 100})
                                .End()})},
-        {"TempoOfTwoBytes", MidiFile(0, 480, {MidiTrack().Event(0, {0xFF, 0x51, 0x02, 1, 2}).End()})},
+        {"TempoOfTwoBytes",
+         MidiFile(0, 480, {MidiTrack().Event(0, {0xFF, 0x51, 0x02, 1, 2}).End()})},
     };
     for (const auto& [name, file] : cases) {
         SCOPED_TRACE(name);

@@ -53,7 +53,8 @@ TEST(ParseMusicCommand, RefusesAnythingElse)
                              "open /a.MID type waveaudio alias bgm",
                              "open /a b.MID type sequencer alias bgm",
                              "open \"/a.MID type sequencer alias bgm",
-                             "open \"/a\"b type sequencer alias bgm", "open /a\"b\" type sequencer alias bgm",
+                             "open \"/a\"b type sequencer alias bgm",
+                             "open /a\"b\" type sequencer alias bgm",
                              "open \"/a.MID\\", "STOP BGM"}) {
         SCOPED_TRACE(text);
         EXPECT_FALSE(ParseMusicCommand(text).has_value());
@@ -65,8 +66,9 @@ TEST(ShortPathName, SurvivesTheOpenCommandUnchanged)
 {
     for (const std::string path :
          {"/home/user/Dravik/MEDIA/TITLE.MID", "/home/my user/My Music/MEDIA/GAME.MID",
-          "/tmp/a\"b/END.MID", "/tmp/back\\slash\\/x.MID", "/tmp/x\" type sequencer alias evil \"/y.MID",
-          "/tmp/tab\there/x.MID", "/tmp/ends with blank /x.MID", "/tmp/\xe9\x9f\xb3\xe6\xa8\x82/x.MID"}) {
+          "/tmp/a\"b/END.MID", "/tmp/back\\slash\\/x.MID",
+          "/tmp/x\" type sequencer alias evil \"/y.MID", "/tmp/tab\there/x.MID",
+          "/tmp/ends with blank /x.MID", "/tmp/\xe9\x9f\xb3\xe6\xa8\x82/x.MID"}) {
         SCOPED_TRACE(path);
         auto command = ParseMusicCommand("open " + platform::ShortPathName(path)
                                          + " type sequencer alias bgm");

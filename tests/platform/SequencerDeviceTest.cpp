@@ -245,7 +245,8 @@ TEST_F(SequencerDeviceTest, OpenFailsOnFilesThatAreNoMidiTrack)
         {"directory", folder_.MakeFolder("DIR.MID")},
         {"lying chunk length", folder_.Write("LYING.MID", lyingLength)},
         {"format 2", folder_.Write("F2.MID", MidiFile(2, 480, {MidiTrack().End()}))},
-        {"wave file", folder_.Write("WAVE.MID", {'R', 'I', 'F', 'F', 4, 0, 0, 0, 'W', 'A', 'V', 'E'})},
+        {"wave file",
+         folder_.Write("WAVE.MID", {'R', 'I', 'F', 'F', 4, 0, 0, 0, 'W', 'A', 'V', 'E'})},
     };
     for (const auto& [name, path] : cases) {
         SCOPED_TRACE(name);
