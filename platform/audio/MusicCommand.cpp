@@ -13,7 +13,44 @@ bool IsBlank(char c)
     return c == ' ' || c == '\t';
 }
 
-// Splits the text into words; nothing when a quote is left open or stands inside a word.
+// Reads a word in double quotes from text[i] on, moving i past it; a backslash takes the next
+// character as it is. Nothing when the quote is left open or a letter sticks to it.
+std::optional<std::string> ReadQuotedWord(std::string_view text, std::size_t& i)
+{
+    std::string word;
+    ++i;
+    while (i < text.size()) {
+        char c = text[i++];
+        if (c == '"') {
+            if (i < text.size() && !IsBlank(text[i])) {
+                return std::nullopt;
+            }
+            return word;
+        }
+        if (c == '\\') {
+            if (i == text.size()) {
+                return std::nullopt;
+            }
+            c = text[i++];
+        }
+        word += c;
+    }
+    return std::nullopt;
+}
+
+// Reads a word up to the next blank; nothing when a quote stands inside it.
+std::optional<std::string> ReadPlainWord(std::string_view text, std::size_t& i)
+{
+    std::string word;
+    while (i < text.size() && !IsBlank(text[i])) {
+        if (text[i] == '"') {
+            return std::nullopt;
+        }
+        word += text[i++];
+    }
+    return word;
+}
+
 std::optional<std::vector<std::string>> SplitWords(std::string_view text)
 {
     std::vector<std::string> words;
@@ -25,36 +62,11 @@ std::optional<std::vector<std::string>> SplitWords(std::string_view text)
         if (i == text.size()) {
             return words;
         }
-        std::string word;
-        if (text[i] == '"') {
-            ++i;
-            bool closed = false;
-            while (i < text.size()) {
-                char c = text[i++];
-                if (c == '"') {
-                    closed = true;
-                    break;
-                }
-                if (c == '\\') {
-                    if (i == text.size()) {
-                        return std::nullopt;
-                    }
-                    c = text[i++];
-                }
-                word += c;
-            }
-            if (!closed || (i < text.size() && !IsBlank(text[i]))) {
-                return std::nullopt;
-            }
-        } else {
-            while (i < text.size() && !IsBlank(text[i])) {
-                if (text[i] == '"') {
-                    return std::nullopt;
-                }
-                word += text[i++];
-            }
+        auto word = text[i] == '"' ? ReadQuotedWord(text, i) : ReadPlainWord(text, i);
+        if (!word) {
+            return std::nullopt;
         }
-        words.push_back(std::move(word));
+        words.push_back(std::move(*word));
     }
 }
 
