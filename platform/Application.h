@@ -75,6 +75,8 @@ public:
 
 private:
     void Dispatch(const InputEvent& event);
+    Control* ControlAt(int x, int y) const;
+    void Present();
     void DispatchMouseDown(const InputEvent& event);
     void DispatchMouseUp(const InputEvent& event);
     void UpdateCursor(int x, int y);
@@ -93,9 +95,10 @@ private:
     std::vector<Timer*> timers_;
     Form* active_ = nullptr;
     Control* pressed_ = nullptr;
+    Control* lastPressed_ = nullptr;
     bool pressedWasDouble_ = false;
-    Rect invalid_;
-    Rect drawn_;
+    std::vector<Rect> invalid_;
+    std::optional<std::int64_t> lastPresentMs_;
     Rect lastVisibleArea_;
     bool needsPresent_ = true;
     bool ended_ = false;

@@ -1,6 +1,7 @@
 #include "platform/BlockCopy.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace platform {
@@ -43,31 +44,37 @@ bool CopyBlock(Surface& dest, const Rect& destArea, int dx, int dy, int width, i
     if (rop != SRCCOPY && rop != SRCAND && rop != SRCINVERT) {
         return false;
     }
-    // Cut the block so that both its source and its destination lie inside their areas.
+    // Cut the block so that both its source and its destination lie inside their areas. The sums
+    // are taken in 64 bits, so that far-off coordinates cut everything away instead of overflowing.
     const Rect destLimit = destArea.Intersect(dest.Bounds());
     const Rect sourceLimit = sourceArea.Intersect(source.Bounds());
-    int left = 0;
-    int top = 0;
-    int right = width;
-    int bottom = height;
-    left = std::max({left, destLimit.Left - dx, sourceLimit.Left - sx});
-    top = std::max({top, destLimit.Top - dy, sourceLimit.Top - sy});
-    right = std::min({right, destLimit.Right() - dx, sourceLimit.Right() - sx});
-    bottom = std::min({bottom, destLimit.Bottom() - dy, sourceLimit.Bottom() - sy});
+    const std::int64_t left = std::max({std::int64_t{0}, std::int64_t{destLimit.Left} - dx,
+                                        std::int64_t{sourceLimit.Left} - sx});
+    const std::int64_t top = std::max({std::int64_t{0}, std::int64_t{destLimit.Top} - dy,
+                                       std::int64_t{sourceLimit.Top} - sy});
+    const std::int64_t right = std::min({std::int64_t{width}, std::int64_t{destLimit.Right()} - dx,
+                                         std::int64_t{sourceLimit.Right()} - sx});
+    const std::int64_t bottom = std::min({std::int64_t{height}, std::int64_t{destLimit.Bottom()} - dy,
+                                          std::int64_t{sourceLimit.Bottom()} - sy});
     if (right <= left || bottom <= top) {
         return true;
     }
-    const int w = right - left;
-    const int h = bottom - top;
+    // What is left lies inside both surfaces, so every coordinate below fits in an int again.
+    const int w = static_cast<int>(right - left);
+    const int h = static_cast<int>(bottom - top);
+    const int destX = static_cast<int>(dx + left);
+    const int destY = static_cast<int>(dy + top);
+    const int sourceX = static_cast<int>(sx + left);
+    const int sourceY = static_cast<int>(sy + top);
     switch (rop) {
     case SRCCOPY:
-        CopyRows(dest, dx + left, dy + top, source, sx + left, sy + top, w, h, [](Color s, Color) { return s; });
+        CopyRows(dest, destX, destY, source, sourceX, sourceY, w, h, [](Color s, Color) { return s; });
         break;
     case SRCAND:
-        CopyRows(dest, dx + left, dy + top, source, sx + left, sy + top, w, h, [](Color s, Color d) { return s & d; });
+        CopyRows(dest, destX, destY, source, sourceX, sourceY, w, h, [](Color s, Color d) { return s & d; });
         break;
     default:
-        CopyRows(dest, dx + left, dy + top, source, sx + left, sy + top, w, h,
+        CopyRows(dest, destX, destY, source, sourceX, sourceY, w, h,
                  [](Color s, Color d) { return (s ^ d) & 0x00FFFFFFu; });
         break;
     }
