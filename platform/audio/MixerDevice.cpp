@@ -1,11 +1,11 @@
 #include "platform/audio/MixerDevice.h"
 
-#include "platform/audio/ReadRegularFile.h"
-
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <array>
+#include <filesystem>
+#include <system_error>
 
 namespace platform {
 
@@ -28,7 +28,8 @@ constexpr std::array SoundFontPaths{
 void ChooseSoundFont()
 {
     for (const char* path : SoundFontPaths) {
-        if (IsRegularFile(path)) {
+        std::error_code error;
+        if (std::filesystem::is_regular_file(path, error)) {
             Mix_SetSoundFonts(path);
             return;
         }

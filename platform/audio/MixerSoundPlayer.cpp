@@ -1,12 +1,14 @@
 #include "platform/audio/MixerSoundPlayer.h"
 
-#include "platform/audio/ReadRegularFile.h"
+#include "platform/Files.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cstdint>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 namespace platform {
 
@@ -39,7 +41,7 @@ MixerSoundPlayer::~MixerSoundPlayer()
 
 void MixerSoundPlayer::PlayFile(const std::string& path)
 {
-    auto bytes = ReadRegularFile(path);
+    auto bytes = ReadFileBytes(path);
     if (!bytes || !IsWave(*bytes)) {
         return;
     }

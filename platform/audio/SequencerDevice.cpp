@@ -1,7 +1,7 @@
 #include "platform/audio/SequencerDevice.h"
 
 #include "platform/audio/MeasureMidiLength.h"
-#include "platform/audio/ReadRegularFile.h"
+#include "platform/Files.h"
 
 #include <algorithm>
 #include <cstring>
@@ -119,7 +119,7 @@ MusicDeviceError SequencerDevice::Open(const MusicCommand& command)
     if (track_) {
         return MusicDeviceError::DeviceInUse;
     }
-    auto bytes = ReadRegularFile(command.file);
+    auto bytes = ReadFileBytes(command.file);
     auto lengthMs = bytes ? MeasureMidiLength(*bytes) : std::nullopt;
     // The output sounds the very bytes that were measured.
     if (!lengthMs || !output_.Load(std::move(*bytes))) {
