@@ -83,6 +83,107 @@ bool CanOpenForWriting(const std::string& path)
     return probe.is_open();
 }
 
+// Writes lines as they were read, and new ones in the file's own line breaks.
+class LineWriter {
+public:
+    explicit LineWriter(std::ostream& out) : out_(out) {}
+
+    void FollowLineBreaksOf(std::string_view line)
+    {
+        if (!line.empty() && line.back() == '\r') {
+            eol_ = "\r\n";
+        }
+    }
+    // A line read with "\r\n" keeps its "\r" in text.
+    void CopyLine(std::string_view text, bool newline)
+    {
+        out_ << text;
+        if (newline) {
+            out_ << '\n';
+        }
+        lastHadNewline_ = newline;
+    }
+    void AddLine(std::string_view text)
+    {
+        if (!lastHadNewline_) {
+            out_ << eol_;
+        }
+        out_ << text << eol_;
+        lastHadNewline_ = true;
+    }
+    // Blank lines at the end of a section wait, so that a key added there goes above them.
+    void HoldBlank(std::string_view text, bool newline) { heldBlanks_.emplace_back(text, newline); }
+    void ReleaseBlanks()
+    {
+        for (const auto& [text, newline] : heldBlanks_) {
+            CopyLine(text, newline);
+        }
+        heldBlanks_.clear();
+    }
+
+private:
+    std::ostream& out_;
+    std::string eol_ = "\n";
+    bool lastHadNewline_ = true;
+    std::vector<std::pair<std::string, bool>> heldBlanks_;
+};
+
+// Copies the profile text of in (none: no file yet) to out with key set to value in section.
+// False when in could not be read to its end.
+bool RewriteProfile(std::istream* in, std::ostream& out, std::string_view section, std::string_view key,
+                    std::string_view value)
+{
+    LineWriter writer(out);
+    const std::string entry = std::string(key) + "=" + std::string(value);
+    bool inSection = false;
+    bool sawSection = false;
+    bool written = false;
+    std::string line;
+    bool hadNewline = false;
+    bool first = true;
+    while (in != nullptr && ReadLine(*in, line, hadNewline)) {
+        if (first) {
+            writer.FollowLineBreaksOf(line);
+            first = false;
+        }
+        const ProfileLine parsed = ParseLine(line);
+        const bool pending = inSection && !written;
+        if (parsed.Type == ProfileLine::Kind::Header) {
+            if (pending) {
+                writer.AddLine(entry);
+                written = true;
+            }
+            writer.ReleaseBlanks();
+            inSection = !sawSection && SameName(parsed.Name, section);
+            sawSection = sawSection || inSection;
+            writer.CopyLine(line, hadNewline);
+        } else if (pending && parsed.Type == ProfileLine::Kind::Blank) {
+            writer.HoldBlank(line, hadNewline);
+        } else if (pending && parsed.Type == ProfileLine::Kind::Entry && SameName(parsed.Name, key)) {
+            writer.ReleaseBlanks();
+            const bool crlf = !line.empty() && line.back() == '\r';
+            writer.CopyLine(crlf ? entry + "\r" : entry, hadNewline);
+            written = true;
+        } else {
+            writer.ReleaseBlanks();
+            writer.CopyLine(line, hadNewline);
+        }
+    }
+    if (in != nullptr && in->bad()) {
+        return false;
+    }
+    if (inSection && !written) {
+        writer.AddLine(entry);
+        written = true;
+    }
+    writer.ReleaseBlanks();
+    if (!written) {
+        writer.AddLine("[" + std::string(section) + "]");
+        writer.AddLine(entry);
+    }
+    return true;
+}
+
 } // namespace
 
 std::optional<std::string> ProfileFile::ReadProfileString(std::string_view section, std::string_view key) const
@@ -128,90 +229,16 @@ bool ProfileFile::WriteProfileString(std::string_view section, std::string_view 
     if (!out) {
         return false;
     }
-
-    std::string eol = "\n";
-    bool lastHadNewline = true;
-    bool inSection = false;
-    bool sawSection = false;
-    bool written = false;
-    // Blank lines at the end of the section, held back so that a new key goes above them.
-    std::vector<std::pair<std::string, bool>> heldBlanks;
-
-    const auto writeLine = [&](std::string_view text, bool newline) {
-        out << text;
-        if (newline) {
-            out << '\n'; // a line read with "\r\n" keeps its "\r" in text
-        }
-        lastHadNewline = newline;
-    };
-    const auto writeNewLine = [&](const std::string& text) {
-        if (!lastHadNewline) {
-            out << eol;
-        }
-        out << text << eol;
-        lastHadNewline = true;
-    };
-    const auto releaseBlanks = [&] {
-        for (const auto& [text, newline] : heldBlanks) {
-            writeLine(text, newline);
-        }
-        heldBlanks.clear();
-    };
-    const std::string entry = std::string(key) + "=" + std::string(value);
-
-    std::string line;
-    bool hadNewline = false;
-    bool first = true;
-    while (exists && ReadLine(in, line, hadNewline)) {
-        if (first && !line.empty() && line.back() == '\r') {
-            eol = "\r\n"; // new lines follow the file's own line breaks
-        }
-        first = false;
-        const ProfileLine parsed = ParseLine(line);
-        if (parsed.Type == ProfileLine::Kind::Header) {
-            if (inSection && !written) {
-                writeNewLine(entry);
-                written = true;
-            }
-            releaseBlanks();
-            inSection = !sawSection && SameName(parsed.Name, section);
-            sawSection = sawSection || inSection;
-            writeLine(line, hadNewline);
-        } else if (inSection && !written && parsed.Type == ProfileLine::Kind::Blank) {
-            heldBlanks.emplace_back(line, hadNewline);
-        } else {
-            releaseBlanks();
-            if (inSection && !written && parsed.Type == ProfileLine::Kind::Entry && SameName(parsed.Name, key)) {
-                const bool crlf = !line.empty() && line.back() == '\r';
-                writeLine(crlf ? entry + "\r" : entry, hadNewline);
-                written = true;
-            } else {
-                writeLine(line, hadNewline);
-            }
-        }
-    }
-    if (exists && in.bad()) {
-        out.close();
-        fs::remove(temporary, error);
-        return false;
-    }
-    if (inSection && !written) {
-        writeNewLine(entry);
-        written = true;
-    }
-    releaseBlanks();
-    if (!written) {
-        writeNewLine("[" + std::string(section) + "]");
-        writeNewLine(entry);
-    }
+    const bool rewritten = RewriteProfile(exists ? &in : nullptr, out, section, key, value);
     out.close();
-    if (!out) {
+    if (!rewritten || !out) {
         fs::remove(temporary, error);
         return false;
     }
     if (exists) {
         fs::permissions(temporary, fs::status(path_, error).permissions(), error);
     }
+    // The old file stays whole until this moment, and is then replaced at once.
     fs::rename(temporary, path_, error);
     if (error) {
         fs::remove(temporary, error);
