@@ -31,11 +31,11 @@ public:
     // Folder ends in "/".
     std::u16string LoadArticle(const std::string& Folder);
 
+private:
     // The kept units of an article file, at most MaxBodyChars of them; nothing when the file
     // cannot be opened or read.
     static std::optional<std::u16string> ReadArticleFile(const std::string& path);
 
-private:
     TextTable& texts_;
     platform::Clock& clock_;
 };
