@@ -1,0 +1,137 @@
+"""The automatic reading: a character's natural key code from its radical, Cangjie code and
+four-corner code, and the second readings that its structure allows.
+
+A reading is (g, c, s): group, characteristic, and the group of the right-hand part for a split
+character (s = 0 for a whole character).
+"""
+from components import COMPONENTS
+
+LETTER_FALLBACK = {  # first Cangjie letter -> (g, c), when no component prefix is longer
+    "A": (6, 1), "B": (3, 3), "C": (9, 4), "D": (1, 2), "E": (2, 2), "F": (8, 3), "G": (1, 9),
+    "H": (9, 9), "I": (2, 5), "J": (1, 4), "K": (2, 7), "L": (8, 1), "M": (7, 7), "N": (5, 2),
+    "O": (9, 4), "P": (5, 6), "Q": (1, 4), "R": (6, 7), "S": (6, 5), "T": (1, 8), "U": (3, 1),
+    "V": (2, 6), "W": (6, 3), "X": (7, 7), "Y": (4, 4), "Z": (7, 7),
+}
+
+# The four-corner code of the form each body component has standing alone (its top-right corner
+# tells whether a character puts the component at its left).
+CORNER_FORM = {"丿/白/自": "丿", "⺌": "小", "冂/冖": "冂", "耂": "老", "囗/罒": "囗", "乂/爻": "爻",
+               "卜/虍": "卜", "丨/中": "中"}
+
+BY_KEY = {(g, c): (form, radicals, prefixes, side)
+          for (g, c, form, _english, radicals, prefixes, side) in COMPONENTS}
+
+
+def Radical(info):
+    return int(info["kRSUnicode"].split()[0].split(".")[0].rstrip("'"))
+
+
+class Reader:
+    def __init__(self, unihan, exceptions):
+        self.unihan = unihan
+        self.exceptions = exceptions
+        self.byRadical = {}
+        for (g, c), (_form, radicals, _prefixes, _side) in BY_KEY.items():
+            for radical in radicals:
+                self.byRadical.setdefault(radical, []).append((g, c))
+
+    def Corner(self, character, index):
+        code = self.unihan.get(character, {}).get("kFourCornerCode")
+        return code[index] if code else None
+
+    def ComponentCorner(self, key, index):
+        form = BY_KEY[key][0]
+        return self.Corner(CORNER_FORM.get(form, form[0]), index)
+
+    def StandsLeft(self, character, key):
+        """True when the character puts the component at its left: its top-right corner is not the
+        component's own."""
+        mine, theirs = self.Corner(character, 1), self.ComponentCorner(key, 1)
+        return mine is not None and theirs is not None and mine != theirs
+
+    @staticmethod
+    def LongestPrefix(cangjie, keys):
+        best = None
+        for key in keys:
+            for prefix in BY_KEY[key][2]:
+                if cangjie.startswith(prefix) and (best is None or len(prefix) > len(best[1])):
+                    best = (key, prefix)
+        return best
+
+    def PartGroup(self, cangjie):
+        """The group of a part from its Cangjie code: the longest component prefix of two or more
+        letters, else the first letter."""
+        found = self.LongestPrefix(cangjie, BY_KEY.keys())
+        if found and len(found[1]) >= 2:
+            return found[0][0]
+        return LETTER_FALLBACK[cangjie[0]][0]
+
+    def FirstComponents(self, character):
+        """Candidate first components, most likely first: [(key, prefix)]."""
+        info = self.unihan[character]
+        cangjie = info["kCangjie"]
+        found = []
+        keys = self.byRadical.get(Radical(info), [])
+        confirmed = self.LongestPrefix(cangjie, keys)
+        if confirmed:
+            if len(keys) > 1:  # one radical, a left form and a body form (亻 and 人, 氵 and 水)
+                key, prefix = confirmed
+                same = [k for k in keys if prefix in BY_KEY[k][2]]
+                sides = [k for k in same if BY_KEY[k][3]]
+                bodies = [k for k in same if not BY_KEY[k][3]]
+                if sides and bodies:
+                    left = len(cangjie) > len(prefix) and self.StandsLeft(character, bodies[0])
+                    order = sides + bodies if left else bodies + sides
+                    confirmed = (order[0], prefix)
+                    found.append(confirmed)
+                    found.append((order[1], prefix))
+                else:
+                    found.append(confirmed)
+            else:
+                found.append(confirmed)
+        bodies = [k for k in BY_KEY if not BY_KEY[k][3]]
+        byPrefix = self.LongestPrefix(cangjie, bodies)
+        if byPrefix and len(byPrefix[1]) >= 2:
+            guess = byPrefix
+        else:
+            letterKey = LETTER_FALLBACK[cangjie[0]]
+            guess = (letterKey, cangjie[0])
+        if all(guess[0] != k for k, _ in found):
+            found.append(guess)
+        return found
+
+    def ReadWith(self, character, key, prefix):
+        """The reading of a character whose first component is `key`, coded `prefix` in Cangjie:
+        (natural reading, other kind's reading or None)."""
+        cangjie = self.unihan[character]["kCangjie"]
+        rest = cangjie[len(prefix):]
+        g, c = key
+        if not rest:
+            return (g, c, 0), None
+        split = (g, c, self.PartGroup(rest))
+        whole = (g, c, 0)
+        if BY_KEY[key][3] or self.StandsLeft(character, key):
+            return split, whole
+        return whole, split
+
+    def Readings(self, character):
+        """[natural reading, second readings...]; the natural one first."""
+        if character in self.exceptions:
+            natural = self.exceptions[character]
+            others = [r for r in self.AutomaticReadings(character) if r != natural]
+            return [natural] + others
+        return self.AutomaticReadings(character)
+
+    def AutomaticReadings(self, character):
+        readings = []
+        for index, (key, prefix) in enumerate(self.FirstComponents(character)):
+            natural, other = self.ReadWith(character, key, prefix)
+            readings.append(natural)
+            if index == 0 and other:
+                readings.append(other)
+        seen, unique = set(), []
+        for r in readings:
+            if r not in seen:
+                seen.add(r)
+                unique.append(r)
+        return unique

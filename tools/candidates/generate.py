@@ -1,0 +1,175 @@
+"""Generates the built-in candidate data set.
+
+Run by hand (not by the build):  python3 tools/candidates/generate.py
+Writes engine/candidates.tsv, engine/CandidateData.cpp and tools/candidates/components.tsv, and
+prints the figures of the data set and of the fitting.
+"""
+import pathlib
+import statistics
+import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).parent))
+
+import classify  # noqa: E402
+import shape  # noqa: E402
+import unihan  # noqa: E402
+import usage  # noqa: E402
+from exceptions import EXCEPTIONS  # noqa: E402
+from fit import Fitter, Kind  # noqa: E402
+from write_components import WriteComponentsTsv  # noqa: E402
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+
+
+def Code(reading):
+    g, c, s = reading
+    return f"{g}{c}{s}"
+
+
+def ReadAll():
+    data = unihan.ReadUnihan()
+    level1, level2 = unihan.ReadBig5Levels()
+    exceptions = {ch: tuple(int(d) for d in code) for ch, code in EXCEPTIONS.items()}
+    reader = classify.Reader(data, exceptions)
+    readings = {ch: [Code(r) for r in reader.Readings(ch)] for ch in level1 + level2}
+    automatic = {ch: Code(reader.AutomaticReadings(ch)[0]) for ch in level1 + level2}
+    return data, level1, level2, readings, automatic
+
+
+def LeaveOut(level, keep, score, protected):
+    """The least-used characters of a Big5 level, so that `keep` of it remain."""
+    ranked = sorted((ch for ch in level if ch not in protected), key=score)
+    return set(ranked[:len(level) - keep])
+
+
+def OrderList(code, characters, usageOf):
+    """Display order: most used first; the fixed rows and fixed places as given."""
+    if code in shape.FULL_ROWS:
+        return list(shape.FULL_ROWS[code])
+    ordered = sorted(characters, key=usageOf, reverse=True)
+    start = shape.ROW_STARTS.get(code, "")
+    ordered = list(start) + [ch for ch in ordered if ch not in start]
+    places = sorted((place, ch) for (c, place, ch) in shape.FIXED_PLACES if c == code)
+    for _place, ch in places:
+        if ch in ordered:
+            ordered.remove(ch)
+    for place, ch in places:
+        ordered.insert(place - 1, ch)
+    return ordered
+
+
+def Percent(part, whole):
+    return f"{part}/{whole} = {100.0 * part / whole:.2f}%"
+
+
+def Figures(rows, level1, level2, readings, automatic, fitter, omitted):
+    """The figures of the data set and of the fitting, as lines of text."""
+    out = []
+    kinds = {"punctuation": ["000"], "surname": [f"{g}0" for g in range(1, 10)],
+             "two": [c for c in rows if len(c) == 3 and c.endswith("0") and c != "000"],
+             "three": [c for c in rows if len(c) == 3 and not c.endswith("0")]}
+    out.append(f"lists: {len(rows)}; candidates: {sum(len(r) for r in rows.values())}")
+    for kind, codes in kinds.items():
+        lengths = [len(rows[c]) for c in codes]
+        out.append(f"  {kind}: {len(codes)} lists, {sum(lengths)} candidates, {min(lengths)} to "
+                   f"{max(lengths)} a list, median {statistics.median(lengths)}, "
+                   f"{sum(n == 54 for n in lengths)} of 54, {sum(n == 1 for n in lengths)} of 1")
+    out.append(f"  one-page lists: {sum(len(r) <= 9 for r in rows.values())}")
+    everything = set("".join(rows.values()))
+    one, two = set(level1), set(level2)
+    out.append(f"repertoire: {len(everything)} distinct, {len(everything & one)} of level 1, "
+               f"{len(everything & two)} of level 2, widest U+{max(map(ord, everything)):04X}")
+    inner = [(c, ch) for c, r in rows.items() for ch in set(r) if r.count(ch) > 1]
+    out.append(f"inner repeats: {sorted(inner)}")
+    listsOf = {}
+    for code, row in rows.items():
+        for ch in set(row):
+            listsOf.setdefault(ch, []).append(code)
+    several = [ch for ch, codes in listsOf.items() if len(codes) > 1]
+    keyCodes = {ch: [c for c in codes if len(c) == 3 and c != "000"] for ch, codes in listsOf.items()}
+    severalCodes = [ch for ch, codes in keyCodes.items() if len(codes) > 1]
+    extra = sum(len(codes) - 1 for codes in keyCodes.values() if codes)
+    out.append(f"characters in more than one list: {len(several)}; with more than one two-key or "
+               f"three-key code: {len(severalCodes)} ({extra} extra codes)")
+    surnames = "".join(shape.SURNAMES.values())
+    elsewhere = [ch for ch in surnames if keyCodes.get(ch)]
+    out.append(f"surnames also in a two-key or three-key list: {len(elsewhere)} of {len(surnames)}; "
+               f"only in their surname list: {''.join(ch for ch in surnames if not keyCodes.get(ch))}")
+    out.append(f"華 stands in: {sorted(listsOf['華'])}")
+    out.append("")
+    out.append("fitting, measured against the automatic reading (before the exception table):")
+    placed = [ch for ch in listsOf if keyCodes.get(ch)]
+    kept = [ch for ch in placed if automatic[ch] in keyCodes[ch]]
+    out.append(f"  natural key code kept: {Percent(len(kept), len(placed))}")
+    sameKey = [ch for ch in placed if any(c[:2] == automatic[ch][:2] for c in keyCodes[ch])]
+    out.append(f"  group and characteristic kept: {Percent(len(sameKey), len(placed))}")
+    kindOf = lambda code: code.endswith("0")
+    sameKind = [ch for ch in placed
+                if any(kindOf(c) == kindOf(automatic[ch]) for c in keyCodes[ch])]
+    out.append(f"  kind (whole or split) kept: {Percent(len(sameKind), len(placed))}")
+    againstFinal = [ch for ch in placed if readings[ch][0] in keyCodes[ch]]
+    out.append(f"  (against the corrected reading: {Percent(len(againstFinal), len(placed))})")
+    real = [ch for ch, codes in keyCodes.items() for code in codes
+            if code != readings[ch][0] and code in readings[ch][1:]]
+    reals = sum(1 for ch in placed for code in keyCodes[ch]
+                if code in readings[ch][1:] and readings[ch][0] in keyCodes[ch])
+    out.append(f"  extra codes from a real second reading: {Percent(reals, extra)}")
+    del real
+    inGroup = [ch for ch in elsewhere
+               if automatic[ch][0] == str(next(g for g, row in shape.SURNAMES.items() if ch in row))]
+    out.append(f"  surnames whose natural code lies in their surname list's group: "
+               f"{Percent(len(inGroup), len(elsewhere))}")
+    out.append(f"  exception table: {len(EXCEPTIONS)} characters")
+    out.append(f"  left out: {len(omitted & one)} of level 1, {len(omitted & two)} of level 2")
+    moves = {}
+    for how in fitter.kindOfMove.values():
+        moves[how] = moves.get(how, 0) + 1
+    out.append(f"  bent away from the natural list: {moves}")
+    return out
+
+
+def CppString(text):
+    return "".join(f"\\u{ord(ch):04X}" for ch in text)
+
+
+def WriteCpp(rows, path):
+    codes = sorted(rows, key=shape.KeyCodeOrder)
+    lines = ["// Generated by tools/candidates/generate.py, the same lists as engine/candidates.tsv;",
+             "// do not edit by hand.",
+             '#include "engine/CandidateData.h"', "", "namespace engine {", "",
+             f"const std::array<CandidateRow, {len(codes)}> BuiltInCandidateRows = {{{{"]
+    for code in codes:
+        lines.append(f'    {{"{code}", u"{CppString(rows[code])}"}},')
+    lines += ["}};", "", "}  // namespace engine", ""]
+    path.write_text("\n".join(lines), encoding="utf-8")
+
+
+def main():
+    data, level1, level2, readings, automatic = ReadAll()
+    score = {ch: usage.UsageScore(data[ch]) for ch in level1 + level2}
+    surnames = set("".join(shape.SURNAMES.values()))
+    fixedRows = set("".join(shape.FULL_ROWS.values()) + "".join(shape.ROW_STARTS.values())
+                    + "".join(ch for _c, _p, ch in shape.FIXED_PLACES) + "".join(shape.EXACT_CODES))
+    protected = surnames | fixedRows
+    omitted = (LeaveOut(level1, shape.LEVEL1_KEPT, score.get, protected)
+               | LeaveOut(level2, shape.LEVEL2_KEPT, score.get, protected))
+    characters = [ch for ch in level1 + level2
+                  if ch not in omitted and ch not in shape.SURNAMES_ONLY]
+    characters.sort(key=score.get, reverse=True)
+    fitter = Fitter(characters, readings, score, surnames)
+    lists = fitter.Run()
+    rows = {"000": shape.PUNCTUATION}
+    for g, row in shape.SURNAMES.items():
+        rows[f"{g}0"] = row
+    for code, chars in lists.items():
+        ordered = OrderList(code, chars, score.get)
+        rows[code] = "".join(ordered)
+    tsv = "".join(f"{code}\t{rows[code]}\n" for code in sorted(rows, key=shape.KeyCodeOrder))
+    (ROOT / "engine" / "candidates.tsv").write_text(tsv, encoding="utf-8")
+    WriteCpp(rows, ROOT / "engine" / "CandidateData.cpp")
+    WriteComponentsTsv(pathlib.Path(__file__).with_name("components.tsv"))
+    print("\n".join(Figures(rows, level1, level2, readings, automatic, fitter, omitted)))
+
+
+if __name__ == "__main__":
+    main()
