@@ -6,11 +6,12 @@ character (s = 0 for a whole character).
 """
 from components import COMPONENTS
 
-LETTER_FALLBACK = {  # first Cangjie letter -> (g, c), when no component prefix is longer
-    "A": (6, 1), "B": (3, 3), "C": (9, 4), "D": (1, 2), "E": (2, 2), "F": (8, 3), "G": (1, 9),
-    "H": (9, 9), "I": (2, 5), "J": (1, 4), "K": (2, 7), "L": (8, 1), "M": (7, 7), "N": (5, 2),
-    "O": (9, 4), "P": (5, 6), "Q": (1, 4), "R": (6, 7), "S": (6, 5), "T": (1, 8), "U": (3, 1),
-    "V": (2, 6), "W": (6, 3), "X": (7, 7), "Y": (4, 4), "Z": (7, 7),
+# First Cangjie letter -> the component it stands for, when no component prefix is longer.
+LETTER_FALLBACK_FORM = {
+    "A": "日", "B": "月", "C": "人/八", "D": "木", "E": "又", "F": "⺌", "G": "土/士", "H": "丿/白/自",
+    "I": "戈", "J": "十", "K": "大", "L": "丨/中", "M": "一/兀", "N": "弓", "O": "人/八", "P": "乙/癶",
+    "Q": "十", "R": "口", "S": "尸", "T": "廿/革", "U": "山", "V": "女", "W": "田", "X": "一/兀",
+    "Y": "亠/立", "Z": "一/兀",
 }
 
 # The four-corner code of the form each body component has standing alone (its top-right corner
@@ -20,6 +21,8 @@ CORNER_FORM = {"丿/白/自": "丿", "⺌": "小", "冂/冖": "冂", "耂": "老
 
 BY_KEY = {(g, c): (form, radicals, prefixes, side)
           for (g, c, form, _english, radicals, prefixes, side) in COMPONENTS}
+KEY_OF_FORM = {form: key for key, (form, *_rest) in BY_KEY.items()}
+LETTER_FALLBACK = {letter: KEY_OF_FORM[form] for letter, form in LETTER_FALLBACK_FORM.items()}
 
 
 def Radical(info):

@@ -4,9 +4,9 @@ structure gives. This table corrects readings only; it never moves a character t
 EXCEPTIONS = {
     # The first part is left of 殳, which the Cangjie code writes last.
     "嗀": "193", "\uFA0D": "193",
-    "了": "530",  # the top of 子
-    "以": "559",  # a 厶-like left part and 人 at the right
-    "前": "490",  # 丷 on top, not 廿
+    "了": "520",  # the top of 子
+    "以": "519",  # a 厶-like left part and 人 at the right
+    "前": "470",  # 丷 on top, not 廿
     # A hooked first stroke like 乙, or 癶 on top: whole characters of 乙/癶.
     "也": "560", "飛": "560", "乙": "560", "虱": "560", "蝨": "560", "乜": "560", "丮": "560",
     "發": "560",

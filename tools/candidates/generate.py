@@ -36,9 +36,29 @@ def ReadAll():
     return data, level1, level2, readings, automatic
 
 
-def LeaveOut(level, keep, score, protected):
-    """The least-used characters of a Big5 level, so that `keep` of it remain."""
-    ranked = sorted((ch for ch in level if ch not in protected), key=score)
+def Overflowing(characters, readings, score):
+    """The characters that find no room in their natural list (one without a list, or beyond the
+    54 most used of a longer one)."""
+    allowed = set(shape.TwoKeyCodes()) | set(shape.ThreeKeyCodes())
+    byCode = {}
+    for ch in characters:
+        byCode.setdefault(readings[ch][0], []).append(ch)
+    overflowing = set()
+    for code, chars in byCode.items():
+        room = shape.LONGEST if code in allowed else 0
+        chars.sort(key=score, reverse=True)
+        overflowing.update(chars[room:])
+    return overflowing
+
+
+def LeaveOut(level, keep, score, protected, overflowing):
+    """The least-used characters of a Big5 level, so that `keep` of it remain. Among characters of
+    the same measure, those that find no room in their natural list go first, then the ones with
+    more strokes."""
+    def Rank(ch):
+        measure = score(ch)
+        return (measure[:5], ch not in overflowing, measure[5])
+    ranked = sorted((ch for ch in level if ch not in protected), key=Rank)
     return set(ranked[:len(level) - keep])
 
 
@@ -151,8 +171,9 @@ def main():
     fixedRows = set("".join(shape.FULL_ROWS.values()) + "".join(shape.ROW_STARTS.values())
                     + "".join(ch for _c, _p, ch in shape.FIXED_PLACES) + "".join(shape.EXACT_CODES))
     protected = surnames | fixedRows
-    omitted = (LeaveOut(level1, shape.LEVEL1_KEPT, score.get, protected)
-               | LeaveOut(level2, shape.LEVEL2_KEPT, score.get, protected))
+    overflowing = Overflowing(level1 + level2, readings, score.get)
+    omitted = (LeaveOut(level1, shape.LEVEL1_KEPT, score.get, protected, overflowing)
+               | LeaveOut(level2, shape.LEVEL2_KEPT, score.get, protected, overflowing))
     characters = [ch for ch in level1 + level2
                   if ch not in omitted and ch not in shape.SURNAMES_ONLY]
     characters.sort(key=score.get, reverse=True)
