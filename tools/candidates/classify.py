@@ -8,8 +8,8 @@ from components import COMPONENTS
 
 # First Cangjie letter -> the component it stands for, when no component prefix is longer.
 LETTER_FALLBACK_FORM = {
-    "A": "日", "B": "月", "C": "人/八", "D": "木", "E": "又", "F": "⺌", "G": "土/士", "H": "丿/白/自",
-    "I": "戈", "J": "十", "K": "大", "L": "丨/中", "M": "一/兀", "N": "弓", "O": "人/八", "P": "乙/癶",
+    "A": "日", "B": "月", "C": "人/八", "D": "木", "E": "氵", "F": "⺌", "G": "土/士", "H": "丿/白/自",
+    "I": "戈", "J": "十", "K": "大", "L": "丨/中", "M": "一/兀", "N": "弓", "O": "人/八", "P": "丿/白/自",
     "Q": "十", "R": "口", "S": "尸", "T": "廿/革", "U": "山", "V": "女", "W": "田", "X": "一/兀",
     "Y": "亠/立", "Z": "一/兀",
 }
@@ -23,6 +23,18 @@ BY_KEY = {(g, c): (form, radicals, prefixes, side)
           for (g, c, form, _english, radicals, prefixes, side) in COMPONENTS}
 KEY_OF_FORM = {form: key for key, (form, *_rest) in BY_KEY.items()}
 LETTER_FALLBACK = {letter: KEY_OF_FORM[form] for letter, form in LETTER_FALLBACK_FORM.items()}
+# A right-hand part's first letter: E is 又 and P is 乙-like there, not 氵 and 勹.
+PART_FALLBACK = dict(LETTER_FALLBACK, E=KEY_OF_FORM["又"], P=KEY_OF_FORM["乙/癶"])
+# Letters that stand for several shapes: the character's top-left corner (its four-corner digit)
+# tells them apart.
+CORNER_FALLBACK_FORM = {
+    ("I", "0"): "广/疒", ("I", "3"): "亠/立", ("I", "2"): "厶", ("I", "4"): "十",
+    ("Y", "1"): "卜/虍", ("Y", "2"): "卜/虍", ("Y", "4"): "卜/虍",
+    ("J", "3"): "宀/穴",
+}
+CORNER_FALLBACK = {key: KEY_OF_FORM[form] for key, form in CORNER_FALLBACK_FORM.items()}
+# Prefixes that only count when the radical confirms them (elsewhere they mean other shapes).
+CONFIRMED_ONLY = {"TW", "MN"}
 
 
 def Radical(info):
@@ -52,11 +64,17 @@ class Reader:
         mine, theirs = self.Corner(character, 1), self.ComponentCorner(key, 1)
         return mine is not None and theirs is not None and mine != theirs
 
+    def LetterFallback(self, character, cangjie):
+        corner = self.Corner(character, 0)
+        return CORNER_FALLBACK.get((cangjie[0], corner), LETTER_FALLBACK[cangjie[0]])
+
     @staticmethod
-    def LongestPrefix(cangjie, keys):
+    def LongestPrefix(cangjie, keys, skipped=()):
         best = None
         for key in keys:
             for prefix in BY_KEY[key][2]:
+                if prefix in skipped:
+                    continue
                 if cangjie.startswith(prefix) and (best is None or len(prefix) > len(best[1])):
                     best = (key, prefix)
         return best
@@ -67,7 +85,7 @@ class Reader:
         found = self.LongestPrefix(cangjie, BY_KEY.keys())
         if found and len(found[1]) >= 2:
             return found[0][0]
-        return LETTER_FALLBACK[cangjie[0]][0]
+        return PART_FALLBACK[cangjie[0]][0]
 
     def FirstComponents(self, character):
         """Candidate first components, most likely first: [(key, prefix)]."""
@@ -83,7 +101,12 @@ class Reader:
                 sides = [k for k in same if BY_KEY[k][3]]
                 bodies = [k for k in same if not BY_KEY[k][3]]
                 if sides and bodies:
-                    left = len(cangjie) > len(prefix) and self.StandsLeft(character, bodies[0])
+                    # The body form only when the character has its top-left corner and not a
+                    # part to its right (人 in 介, 水 alone); else the left form (亻 in 你, 氵 in 潘).
+                    body = len(cangjie) == len(prefix) or (
+                        not self.StandsLeft(character, bodies[0])
+                        and self.Corner(character, 0) == self.ComponentCorner(bodies[0], 0))
+                    left = not body
                     order = sides + bodies if left else bodies + sides
                     confirmed = (order[0], prefix)
                     found.append(confirmed)
@@ -92,13 +115,11 @@ class Reader:
                     found.append(confirmed)
             else:
                 found.append(confirmed)
-        bodies = [k for k in BY_KEY if not BY_KEY[k][3]]
-        byPrefix = self.LongestPrefix(cangjie, bodies)
+        byPrefix = self.LongestPrefix(cangjie, BY_KEY.keys(), CONFIRMED_ONLY)
         if byPrefix and len(byPrefix[1]) >= 2:
             guess = byPrefix
         else:
-            letterKey = LETTER_FALLBACK[cangjie[0]]
-            guess = (letterKey, cangjie[0])
+            guess = (self.LetterFallback(character, cangjie), cangjie[0])
         if all(guess[0] != k for k, _ in found):
             found.append(guess)
         return found
