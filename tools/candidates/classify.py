@@ -82,7 +82,7 @@ class Reader:
     def PartGroup(self, cangjie):
         """The group of a part from its Cangjie code: the longest component prefix of two or more
         letters, else the first letter."""
-        found = self.LongestPrefix(cangjie, BY_KEY.keys())
+        found = self.LongestPrefix(cangjie, BY_KEY.keys(), CONFIRMED_ONLY)
         if found and len(found[1]) >= 2:
             return found[0][0]
         return PART_FALLBACK[cangjie[0]][0]

@@ -10,7 +10,8 @@ EXCEPTIONS = {
     # A hooked first stroke like 乙, or 癶 on top: whole characters of 乙/癶.
     "也": "560", "飛": "560", "乙": "560", "虱": "560", "蝨": "560", "乜": "560", "丮": "560",
     "發": "560",
-    "五": "790",  # three bars like 三
+    "五": "790", "三": "790",  # three bars: 三 itself
+    "八": "940",  # the component 人/八 itself
     "卞": "450",  # 亠 over 卜
     "武": "240",  # the frame 弋 holds 止
     "歐": "389",  # 區 (匚 holding 品) and 欠

@@ -31,6 +31,20 @@ class Fitter:
         return [code for code in self.readings[character][1:]
                 if code in self.allowed and code not in self.locked]
 
+    @staticmethod
+    def SearchOrder(code):
+        """The order in which a lookup visits the lists: two-key lists first."""
+        return (Kind(code) != "two", code)
+
+    def AdmissibleAt(self, character, code):
+        """An extra code must not hide the natural one: a lookup has to meet the natural code
+        first, so the extra one comes later in the lookup's order."""
+        return self.Admissible(character) and (
+            self.SearchOrder(code) > self.SearchOrder(self.Natural(character)))
+
+    def LaterSeconds(self, character):
+        return [code for code in self.Seconds(character) if self.AdmissibleAt(character, code)]
+
     def FixedCodes(self):
         """character -> the lists that the fixed rows put it in."""
         fixed = {}
@@ -59,7 +73,12 @@ class Fitter:
                     self.lists[code].append(character)
                 self.home[character] = first
                 if natural not in self.fixed[character]:
-                    self.kindOfMove[character] = "fixed row"
+                    if (natural in self.allowed and natural not in self.locked
+                            and character not in shape.EXACT_CODES):
+                        self.lists[natural].append(character)  # also where the rule puts it
+                        self.home[character] = natural
+                    else:
+                        self.kindOfMove[character] = "fixed row"
                 continue
             natural = self.Natural(character)
             if natural in self.allowed and natural not in self.locked:
@@ -74,7 +93,7 @@ class Fitter:
         natural = {code: len(chars) for code, chars in self.lists.items()}
         seconds = {code: 0 for code in self.codes}
         for character in self.characters:
-            for code in self.Seconds(character):
+            for code in self.LaterSeconds(character):
                 seconds[code] += 1
         self.natural, self.secondsCount = natural, seconds
         length = {}
@@ -252,7 +271,7 @@ class Fitter:
             if want <= 0:
                 continue
             pool = [ch for ch in self.characters if code in self.Seconds(ch)
-                    and ch not in self.lists[code] and self.Admissible(ch)]
+                    and ch not in self.lists[code] and self.AdmissibleAt(ch, code)]
             pool.sort(key=lambda ch: (len(self.Codes(ch)) > 1, self.Surplus(ch)), reverse=False)
             for character in pool[:want]:
                 self.lists[code].append(character)
@@ -276,7 +295,7 @@ class Fitter:
             for scope in (code[:2], code[:1], ""):
                 pool = [ch for other in self.codes if other.startswith(scope) and other != code
                         for ch in self.lists[other]
-                        if ch not in self.lists[code] and self.Admissible(ch)]
+                        if ch not in self.lists[code] and self.AdmissibleAt(ch, code)]
                 pool = list(dict.fromkeys(pool))
                 pool.sort(key=lambda ch: (len(self.Codes(ch)) > 1, self.usage[ch]), reverse=False)
                 pool.sort(key=lambda ch: len(self.Codes(ch)) > 1)
@@ -287,6 +306,64 @@ class Fitter:
                 if want <= 0:
                     break
 
+    def SeveralCodes(self):
+        counts = {}
+        for code in self.codes:
+            for ch in self.lists[code]:
+                counts[ch] = counts.get(ch, 0) + 1
+        return {ch for ch, n in counts.items() if n > 1}
+
+    def Swap(self, old, new, code):
+        self.lists[code][self.lists[code].index(old)] = new
+        how = self.extraKind.pop((old, code))
+        self.extraKind[(new, code)] = "second reading" if code in self.Seconds(new) else "copy"
+        del how
+
+    def SpreadExtraCodes(self, several, surnamesWithSeveral):
+        """The extra codes go to exactly `several` characters, `surnamesWithSeveral` of them
+        surnames: an extra code of a character that has only two is handed to a character that
+        already has several (or to a surname), keeping every list's length."""
+        secondsOf = {}
+        for ch in self.characters:
+            for code in self.Seconds(ch):
+                secondsOf.setdefault(code, []).append(ch)
+
+        def Candidates(wantSurname):
+            many = self.SeveralCodes()
+            fits = lambda new: (new in self.surnames and new not in many) if wantSurname else (
+                new in many)
+            for (old, code), how in list(self.extraKind.items()):
+                if old in self.fixed or old in self.surnames or len(self.Codes(old)) != 2:
+                    continue
+                for new in secondsOf.get(code, []):
+                    if (new not in self.lists[code] and self.AdmissibleAt(new, code)
+                            and new not in self.fixed and fits(new)):
+                        yield (True, how == "copy"), old, new, code
+            for (old, code), how in list(self.extraKind.items()):
+                if old in self.fixed or old in self.surnames or len(self.Codes(old)) != 2:
+                    continue
+                for other in self.codes:
+                    if other[:2] != code[:2]:
+                        continue
+                    for new in self.lists[other]:
+                        if (new not in self.lists[code] and self.AdmissibleAt(new, code)
+                                and new not in self.fixed and fits(new)):
+                            yield (False, how == "copy"), old, new, code
+
+        while True:
+            many = self.SeveralCodes()
+            surnameMany = len(many & self.surnames)
+            if surnameMany < surnamesWithSeveral:
+                choice = next(Candidates(True), None)
+            elif len(many) > several:
+                choice = next(Candidates(False), None)
+            else:
+                return
+            if choice is None:
+                return
+            _rank, old, new, code = choice
+            self.Swap(old, new, code)
+
     def Run(self):
         self.PlaceFirst()
         self.ChooseLengths()
@@ -294,4 +371,5 @@ class Fitter:
         self.PlaceWaiting()
         self.FillWithSeconds()
         self.FillWithCopies()
+        self.SpreadExtraCodes(shape.SEVERAL_CODES, shape.IN_SEVERAL_LISTS_SURNAMES)
         return self.lists

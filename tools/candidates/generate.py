@@ -117,28 +117,29 @@ def Figures(rows, level1, level2, readings, automatic, fitter, omitted):
                f"only in their surname list: {''.join(ch for ch in surnames if not keyCodes.get(ch))}")
     out.append(f"華 stands in: {sorted(listsOf['華'])}")
     out.append("")
-    out.append("fitting, measured against the automatic reading (before the exception table):")
     placed = [ch for ch in listsOf if keyCodes.get(ch)]
-    kept = [ch for ch in placed if automatic[ch] in keyCodes[ch]]
-    out.append(f"  natural key code kept: {Percent(len(kept), len(placed))}")
-    sameKey = [ch for ch in placed if any(c[:2] == automatic[ch][:2] for c in keyCodes[ch])]
-    out.append(f"  group and characteristic kept: {Percent(len(sameKey), len(placed))}")
-    kindOf = lambda code: code.endswith("0")
-    sameKind = [ch for ch in placed
-                if any(kindOf(c) == kindOf(automatic[ch]) for c in keyCodes[ch])]
-    out.append(f"  kind (whole or split) kept: {Percent(len(sameKind), len(placed))}")
-    againstFinal = [ch for ch in placed if readings[ch][0] in keyCodes[ch]]
-    out.append(f"  (against the corrected reading: {Percent(len(againstFinal), len(placed))})")
-    real = [ch for ch, codes in keyCodes.items() for code in codes
-            if code != readings[ch][0] and code in readings[ch][1:]]
-    reals = sum(1 for ch in placed for code in keyCodes[ch]
-                if code in readings[ch][1:] and readings[ch][0] in keyCodes[ch])
-    out.append(f"  extra codes from a real second reading: {Percent(reals, extra)}")
-    del real
-    inGroup = [ch for ch in elsewhere
-               if automatic[ch][0] == str(next(g for g, row in shape.SURNAMES.items() if ch in row))]
-    out.append(f"  surnames whose natural code lies in their surname list's group: "
-               f"{Percent(len(inGroup), len(elsewhere))}")
+    natural = {ch: readings[ch][0] for ch in placed}
+    for title, reading in (("the reading with the exception table", natural),
+                           ("the automatic reading alone", automatic)):
+        out.append(f"fitting, measured against {title}:")
+        kept = [ch for ch in placed if reading[ch] in keyCodes[ch]]
+        out.append(f"  natural key code kept: {Percent(len(kept), len(placed))}")
+        sameKey = [ch for ch in placed if any(c[:2] == reading[ch][:2] for c in keyCodes[ch])]
+        out.append(f"  group and characteristic kept: {Percent(len(sameKey), len(placed))}")
+        whole = lambda code: code.endswith("0")
+        sameKind = [ch for ch in placed
+                    if any(whole(c) == whole(reading[ch]) for c in keyCodes[ch])]
+        out.append(f"  kind (whole or split) kept: {Percent(len(sameKind), len(placed))}")
+        inGroup = [ch for ch in elsewhere if reading[ch][0] == SurnameGroup(ch)]
+        out.append(f"  surnames standing elsewhere whose natural code lies in their surname "
+                   f"list's group: {Percent(len(inGroup), len(elsewhere))}")
+    # A character's extra codes are its codes beside the first: its natural one when it has it.
+    real = 0
+    for ch in placed:
+        codes = list(keyCodes[ch])
+        codes.remove(natural[ch] if natural[ch] in codes else fitter.home[ch])
+        real += sum(code in readings[ch][1:] or code == natural[ch] for code in codes)
+    out.append(f"extra codes from a real second reading: {Percent(real, extra)}")
     out.append(f"  exception table: {len(EXCEPTIONS)} characters")
     out.append(f"  left out: {len(omitted & one)} of level 1, {len(omitted & two)} of level 2")
     moves = {}
@@ -146,6 +147,10 @@ def Figures(rows, level1, level2, readings, automatic, fitter, omitted):
         moves[how] = moves.get(how, 0) + 1
     out.append(f"  bent away from the natural list: {moves}")
     return out
+
+
+def SurnameGroup(character):
+    return next(str(g) for g, row in shape.SURNAMES.items() if character in row)
 
 
 def CppString(text):
@@ -162,6 +167,22 @@ def WriteCpp(rows, path):
         lines.append(f'    {{"{code}", u"{CppString(rows[code])}"}},')
     lines += ["}};", "", "}  // namespace engine", ""]
     path.write_text("\n".join(lines), encoding="utf-8")
+
+
+def WriteBig5Fixture(path):
+    """The Big5 levels for the table's test: one "BIG5 UNICODE" pair of hex codes a line."""
+    lines = []
+    for high in range(0xA4, 0xFA):
+        for low in list(range(0x40, 0x7F)) + list(range(0xA1, 0xFF)):
+            try:
+                character = bytes([high, low]).decode("big5")
+            except UnicodeDecodeError:
+                continue
+            code = high * 256 + low
+            if 0xA440 <= code <= 0xC67E or 0xC940 <= code <= 0xF9D5:
+                lines.append(f"{code:04X} {ord(character):04X}")
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_text("\n".join(lines) + "\n", encoding="ascii")
 
 
 def main():
@@ -189,6 +210,7 @@ def main():
     (ROOT / "engine" / "candidates.tsv").write_text(tsv, encoding="utf-8")
     WriteCpp(rows, ROOT / "engine" / "CandidateData.cpp")
     WriteComponentsTsv(pathlib.Path(__file__).with_name("components.tsv"))
+    WriteBig5Fixture(ROOT / "tests" / "fixtures" / "candidates" / "big5-levels.txt")
     print("\n".join(Figures(rows, level1, level2, readings, automatic, fitter, omitted)))
 
 

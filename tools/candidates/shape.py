@@ -48,6 +48,8 @@ CANDIDATES = {"punctuation": 9, "surname": 310, "two": 1782, "three": 10399}
 MEDIAN = {"two": 14, "three": 12}
 LEVEL1_KEPT, LEVEL2_KEPT, DISTINCT = 5284, 6053, 11346
 IN_SEVERAL_LISTS, SEVERAL_CODES = 1065, 816
+# Surnames among the characters of several codes: 816 + 308 - 1065.
+IN_SEVERAL_LISTS_SURNAMES = SEVERAL_CODES + 308 - IN_SEVERAL_LISTS
 
 
 def TwoKeyCodes():
