@@ -11,7 +11,7 @@ LETTER_FALLBACK_FORM = {
     "A": "日", "B": "月", "C": "人/八", "D": "木", "E": "氵", "F": "⺌", "G": "土/士", "H": "丿/白/自",
     "I": "戈", "J": "十", "K": "大", "L": "丨/中", "M": "一/兀", "N": "弓", "O": "人/八", "P": "丿/白/自",
     "Q": "十", "R": "口", "S": "尸", "T": "廿/革", "U": "山", "V": "女", "W": "田", "X": "一/兀",
-    "Y": "亠/立", "Z": "一/兀",
+    "Y": "亠/立/辶", "Z": "一/兀",
 }
 
 # The four-corner code of the form each body component has standing alone (its top-right corner
@@ -28,7 +28,7 @@ PART_FALLBACK = dict(LETTER_FALLBACK, E=KEY_OF_FORM["又"], P=KEY_OF_FORM["乙/�
 # Letters that stand for several shapes: the character's top-left corner (its four-corner digit)
 # tells them apart.
 CORNER_FALLBACK_FORM = {
-    ("I", "0"): "广/疒", ("I", "3"): "亠/立", ("I", "2"): "厶", ("I", "4"): "十",
+    ("I", "0"): "广/疒", ("I", "3"): "亠/立/辶", ("I", "2"): "厶", ("I", "4"): "十",
     ("Y", "1"): "卜/虍", ("Y", "2"): "卜/虍", ("Y", "4"): "卜/虍",
     ("J", "3"): "宀/穴",
 }
@@ -51,8 +51,12 @@ class Reader:
                 self.byRadical.setdefault(radical, []).append((g, c))
 
     def Corner(self, character, index):
-        code = self.unihan.get(character, {}).get("kFourCornerCode")
-        return code[index] if code else None
+        return (self.Corners(character, index) or [None])[0]
+
+    def Corners(self, character, index):
+        """The corner digit of each of the character's four-corner codes (some have two)."""
+        codes = self.unihan.get(character, {}).get("kFourCornerCode", "").split()
+        return [code[index] for code in codes]
 
     def ComponentCorner(self, key, index):
         form = BY_KEY[key][0]
@@ -61,8 +65,15 @@ class Reader:
     def StandsLeft(self, character, key):
         """True when the character puts the component at its left: its top-right corner is not the
         component's own."""
-        mine, theirs = self.Corner(character, 1), self.ComponentCorner(key, 1)
-        return mine is not None and theirs is not None and mine != theirs
+        mine, theirs = self.Corners(character, 1), self.ComponentCorner(key, 1)
+        return bool(mine) and theirs is not None and all(corner != theirs for corner in mine)
+
+    @staticmethod
+    def IsSide(key, radical):
+        """Side forms always split the character; a component may be one for some radicals only
+        (辶 beside 亠 and 立)."""
+        side = BY_KEY[key][3]
+        return side is True or (isinstance(side, list) and radical in side)
 
     def LetterFallback(self, character, cangjie):
         corner = self.Corner(character, 0)
@@ -98,8 +109,8 @@ class Reader:
             if len(keys) > 1:  # one radical, a left form and a body form (亻 and 人, 氵 and 水)
                 key, prefix = confirmed
                 same = [k for k in keys if prefix in BY_KEY[k][2]]
-                sides = [k for k in same if BY_KEY[k][3]]
-                bodies = [k for k in same if not BY_KEY[k][3]]
+                sides = [k for k in same if BY_KEY[k][3] is True]
+                bodies = [k for k in same if BY_KEY[k][3] is not True]
                 if sides and bodies:
                     # The body form only when the character has its top-left corner and not a
                     # part to its right (人 in 介, 水 alone); else the left form (亻 in 你, 氵 in 潘).
@@ -134,7 +145,7 @@ class Reader:
             return (g, c, 0), None
         split = (g, c, self.PartGroup(rest))
         whole = (g, c, 0)
-        if BY_KEY[key][3] or self.StandsLeft(character, key):
+        if self.IsSide(key, Radical(self.unihan[character])) or self.StandsLeft(character, key):
             return split, whole
         return whole, split
 

@@ -5,7 +5,7 @@ Each component is reached from a character in one of two ways:
   character's Cangjie code (one of the prefixes), or
 - the longest Cangjie prefix among all components, when the radical is not confirmed.
 
-"side" components are forms that never stand as a character of their own in the table (扌, 氵, 亻
+"side" components (side True, or a list of the radicals for which they are) are forms that never stand as a character of their own in the table (扌, 氵, 亻
 ...): a character that starts with one is always split into it and the rest. The other components
 are characters themselves; a character starting with one of them is split only when it stands to
 the left of the rest (see classify.py).
@@ -60,7 +60,7 @@ COMPONENTS = [
     (4, 2, "宀/穴", "roof, cave", [40, 116], ["J"], True),
     (4, 3, "忄", "heart at the left", [61], ["P"], True),
     (4, 4, "言", "speech", [149], ["YMMR", "YMR", "YR"], False),
-    (4, 5, "亠/立", "lid, stand", [8, 117], ["Y"], False),
+    (4, 5, "亠/立/辶", "lid, stand, walk", [8, 117, 162], ["Y"], [162]),
     (4, 6, "广/疒", "shelter, sickness", [53, 104], ["I", "K"], True),
     (4, 7, "丷/羊", "two dots, sheep", [123], ["TQ", "TG"], False),
     (4, 8, "礻/衤", "altar, clothes at the left", [113, 145], ["IF", "LH", "L"], True),
@@ -79,7 +79,7 @@ COMPONENTS = [
     (6, 1, "日", "sun", [72, 73], ["A"], False),
     (6, 2, "目", "eye", [109], ["BU"], False),
     (6, 3, "田", "field", [102], ["W"], False),
-    (6, 4, "囗/罒", "enclosure, net", [31, 122], ["W", "BM"], False),
+    (6, 4, "囗/罒", "enclosure, net", [31, 122], ["W"], False),
     (6, 5, "尸", "corpse", [44], ["S"], False),
     (6, 6, "足", "foot", [157], ["RM", "RYO"], False),
     (6, 7, "口", "mouth", [30], ["R"], False),

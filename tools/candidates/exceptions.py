@@ -12,6 +12,9 @@ EXCEPTIONS = {
     "發": "560",
     "五": "790", "三": "790",  # three bars: 三 itself
     "八": "940",  # the component 人/八 itself
+    "到": "778",  # 至 (一 on top) and 刂, not 王
+    "小": "870",  # the component ⺌ itself, not 弓
+    "同": "350",  # 冂 holding 一 and 口
     "卞": "450",  # 亠 over 卜
     "武": "240",  # the frame 弋 holds 止
     "歐": "389",  # 區 (匚 holding 品) and 欠

@@ -272,7 +272,7 @@ class Fitter:
                 continue
             pool = [ch for ch in self.characters if code in self.Seconds(ch)
                     and ch not in self.lists[code] and self.AdmissibleAt(ch, code)]
-            pool.sort(key=lambda ch: (len(self.Codes(ch)) > 1, self.Surplus(ch)), reverse=False)
+            self.SortForExtraCode(pool)
             for character in pool[:want]:
                 self.lists[code].append(character)
                 self.extraKind[(character, code)] = "second reading"
@@ -280,8 +280,10 @@ class Fitter:
     def Admissible(self, character):
         return character not in shape.EXACT_CODES and character not in shape.SURNAMES_ONLY
 
-    def Surplus(self, character):
-        return -self.usage[character][0]
+    def SortForExtraCode(self, pool):
+        """Characters that have one code come first, the more used before the less used."""
+        pool.sort(key=lambda ch: self.usage[ch], reverse=True)
+        pool.sort(key=lambda ch: len(self.Codes(ch)) > 1)
 
     def FillWithCopies(self):
         """The rest of the shortfall: characters of the same group and characteristic, then of
@@ -297,8 +299,7 @@ class Fitter:
                         for ch in self.lists[other]
                         if ch not in self.lists[code] and self.AdmissibleAt(ch, code)]
                 pool = list(dict.fromkeys(pool))
-                pool.sort(key=lambda ch: (len(self.Codes(ch)) > 1, self.usage[ch]), reverse=False)
-                pool.sort(key=lambda ch: len(self.Codes(ch)) > 1)
+                self.SortForExtraCode(pool)
                 for character in pool[:want]:
                     self.lists[code].append(character)
                     self.extraKind[(character, code)] = "copy"
@@ -315,9 +316,8 @@ class Fitter:
 
     def Swap(self, old, new, code):
         self.lists[code][self.lists[code].index(old)] = new
-        how = self.extraKind.pop((old, code))
+        del self.extraKind[(old, code)]
         self.extraKind[(new, code)] = "second reading" if code in self.Seconds(new) else "copy"
-        del how
 
     def SpreadExtraCodes(self, several, surnamesWithSeveral):
         """The extra codes go to exactly `several` characters, `surnamesWithSeveral` of them

@@ -82,7 +82,7 @@ def Percent(part, whole):
     return f"{part}/{whole} = {100.0 * part / whole:.2f}%"
 
 
-def Figures(rows, level1, level2, readings, automatic, fitter, omitted):
+def Figures(rows, level1, level2, readings, automatic, fitter, omitted, usageOf):
     """The figures of the data set and of the fitting, as lines of text."""
     out = []
     kinds = {"punctuation": ["000"], "surname": [f"{g}0" for g in range(1, 10)],
@@ -95,12 +95,21 @@ def Figures(rows, level1, level2, readings, automatic, fitter, omitted):
                    f"{max(lengths)} a list, median {statistics.median(lengths)}, "
                    f"{sum(n == 54 for n in lengths)} of 54, {sum(n == 1 for n in lengths)} of 1")
     out.append(f"  one-page lists: {sum(len(r) <= 9 for r in rows.values())}")
+    two = set(shape.TwoKeyCodes()) | set(shape.ThreeKeyCodes())
+    allCodes = {f"{g}{c}{s}" for g in range(1, 10) for c in range(1, 10) for s in range(10)}
+    out.append(f"  key codes without a list: {len(allCodes - two - {c for c in allCodes if c.endswith('0')})}"
+               f" three-key, {len({c for c in allCodes if c.endswith('0')} - two)} two-key "
+               f"({', '.join(sorted(shape.EMPTY_TWO_KEY))})")
     everything = set("".join(rows.values()))
     one, two = set(level1), set(level2)
     out.append(f"repertoire: {len(everything)} distinct, {len(everything & one)} of level 1, "
                f"{len(everything & two)} of level 2, widest U+{max(map(ord, everything)):04X}")
-    inner = [(c, ch) for c, r in rows.items() for ch in set(r) if r.count(ch) > 1]
-    out.append(f"inner repeats: {sorted(inner)}")
+    inner = [f"{c} {ch} at {', '.join(str(i + 1) for i, x in enumerate(r) if x == ch)}"
+             for c, r in sorted(rows.items()) for ch in sorted(set(r)) if r.count(ch) > 1]
+    out.append(f"inner repeats: {'; '.join(inner)}")
+    out.append("compatibility twins: " + "; ".join(
+        f"U+{ord(ch):04X} at {code}:{rows[code].index(ch) + 1}"
+        for code, ch in (("770", "\u5140"), ("770", "\uFA0C"), ("193", "\uFA0D"), ("193", "\u55C0"))))
     listsOf = {}
     for code, row in rows.items():
         for ch in set(row):
@@ -140,12 +149,16 @@ def Figures(rows, level1, level2, readings, automatic, fitter, omitted):
         codes.remove(natural[ch] if natural[ch] in codes else fitter.home[ch])
         real += sum(code in readings[ch][1:] or code == natural[ch] for code in codes)
     out.append(f"extra codes from a real second reading: {Percent(real, extra)}")
-    out.append(f"  exception table: {len(EXCEPTIONS)} characters")
-    out.append(f"  left out: {len(omitted & one)} of level 1, {len(omitted & two)} of level 2")
+    out.append(f"exception table: {len(EXCEPTIONS)} characters")
+    for name, level in (("level 1", one), ("level 2", two)):
+        gone = omitted & level
+        most = max(usageOf(ch) for ch in gone)
+        out.append(f"left out of {name}: {len(gone)}, the most used of them measuring {most[:5]}")
     moves = {}
     for how in fitter.kindOfMove.values():
         moves[how] = moves.get(how, 0) + 1
-    out.append(f"  bent away from the natural list: {moves}")
+    out.append(f"bent away from their natural list: {sum(moves.values())}: " + ", ".join(
+        f"{n} {how}" for how, n in sorted(moves.items(), key=lambda kv: -kv[1])))
     return out
 
 
@@ -211,7 +224,7 @@ def main():
     WriteCpp(rows, ROOT / "engine" / "CandidateData.cpp")
     WriteComponentsTsv(pathlib.Path(__file__).with_name("components.tsv"))
     WriteBig5Fixture(ROOT / "tests" / "fixtures" / "candidates" / "big5-levels.txt")
-    print("\n".join(Figures(rows, level1, level2, readings, automatic, fitter, omitted)))
+    print("\n".join(Figures(rows, level1, level2, readings, automatic, fitter, omitted, score.get)))
 
 
 if __name__ == "__main__":
