@@ -34,7 +34,7 @@ CORNER_FALLBACK_FORM = {
 }
 CORNER_FALLBACK = {key: KEY_OF_FORM[form] for key, form in CORNER_FALLBACK_FORM.items()}
 # Prefixes that only count when the radical confirms them (elsewhere they mean other shapes).
-CONFIRMED_ONLY = {"TW", "MN"}
+CONFIRMED_ONLY = {"TW", "MN", "BB", "SM", "JP", "NB"}
 
 
 def Radical(info):

@@ -86,7 +86,7 @@ COMPONENTS = [
     (6, 8, "貝/見", "shell, see", [154, 147], ["BUC", "BUHU", "BU", "BC"], False),
     (6, 9, "虫", "insect", [142], ["LI", "LMI"], False),
 
-    (7, 1, "耳", "ear", [128], ["SJ"], False),
+    (7, 1, "耳", "ear", [128], ["SJ", "S"], False),
     (7, 2, "雨", "rain", [173], ["MB", "MLB"], False),
     (7, 3, "豆", "bean", [151], ["MRT"], False),
     (7, 4, "石", "stone", [112], ["MR"], False),

@@ -20,4 +20,5 @@ EXCEPTIONS = {
     "歐": "389",  # 區 (匚 holding 品) and 欠
     "邵": "595", "那": "595",  # 刀-like left part and 阝
     "費": "550",  # 弗 over 貝
+    "梨": "920",  # 利 (禾 at its left) over 木
 }
