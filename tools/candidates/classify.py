@@ -34,7 +34,10 @@ CORNER_FALLBACK_FORM = {
 }
 CORNER_FALLBACK = {key: KEY_OF_FORM[form] for key, form in CORNER_FALLBACK_FORM.items()}
 # Prefixes that only count when the radical confirms them (elsewhere they mean other shapes).
-CONFIRMED_ONLY = {"TW", "MN", "BB", "SM", "JP", "NB"}
+CONFIRMED_ONLY = {"TW", "MN", "BB", "SM", "JP", "NB", "YR"}
+# Prefixes that are a component's left form (言 written at the left is YR, alone YMMR): a character
+# that starts with one and has more after it is split.
+LEFT_FORMS = {"YR", "VF", "SF", "NF", "JJ", "BC", "RM", "MN"}
 
 
 def Radical(info):
@@ -96,6 +99,10 @@ class Reader:
         found = self.LongestPrefix(cangjie, BY_KEY.keys(), CONFIRMED_ONLY)
         if found and len(found[1]) >= 2:
             return found[0][0]
+        if cangjie == "P":
+            return KEY_OF_FORM["忄"][0]  # 心 standing at the right
+        if cangjie.startswith("P") and not cangjie.startswith("PD"):
+            return KEY_OF_FORM["丿/白/自"][0]  # 勹 (勺, 包, 句); PD is 也
         return PART_FALLBACK[cangjie[0]][0]
 
     def FirstComponents(self, character):
@@ -145,7 +152,8 @@ class Reader:
             return (g, c, 0), None
         split = (g, c, self.PartGroup(rest))
         whole = (g, c, 0)
-        if self.IsSide(key, Radical(self.unihan[character])) or self.StandsLeft(character, key):
+        if (self.IsSide(key, Radical(self.unihan[character])) or prefix in LEFT_FORMS
+                or self.StandsLeft(character, key)):
             return split, whole
         return whole, split
 

@@ -21,4 +21,23 @@ EXCEPTIONS = {
     "邵": "595", "那": "595",  # 刀-like left part and 阝
     "費": "550",  # 弗 over 貝
     "梨": "920",  # 利 (禾 at its left) over 木
+    # The left part is larger than its component, and the Cangjie letters after the component
+    # belong to it: the right-hand part is the one named.
+    "新": "459", "親": "456", "站": "458",  # 亲 and 斤, 亲 and 見, 立 and 占
+    "知": "946",  # 矢 and 口
+    "動": "992",  # 重 and 力
+    "數": "819",  # 婁 and 攵
+    "頭": "737",  # 豆 and 頁
+    "形": "779",  # 开 and 彡
+    "功": "782",  # 工 and 力
+    "師": "997",  # 𠂤 and 帀
+    "所": "999",  # 戶 and 斤
+    "制": "998",  # 𠂉 with 巾, and 刂
+    "使": "987",  # 亻 and 吏
+    # A slash on top of the rest, not a left part: whole characters of 丿/白/自.
+    "各": "990", "先": "990", "告": "990", "升": "990", "向": "990", "身": "990", "兒": "990",
+    "興": "990", "與": "990", "學": "990", "覺": "990", "包": "990", "句": "990", "留": "990",
+    "鳥": "990",
+    "世": "770", "長": "770",  # a top bar
+    "反": "750",  # 厂 holding 又
 }

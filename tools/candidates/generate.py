@@ -15,7 +15,7 @@ import shape  # noqa: E402
 import unihan  # noqa: E402
 import usage  # noqa: E402
 from exceptions import EXCEPTIONS  # noqa: E402
-from fit import Fitter, Kind  # noqa: E402
+from fit import Fitter  # noqa: E402
 from write_components import WriteComponentsTsv  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
@@ -36,28 +36,30 @@ def ReadAll():
     return data, level1, level2, readings, automatic
 
 
-def Overflowing(characters, readings, score):
+def Overflowing(characters, readings, score, rooms=None):
     """The characters that find no room in their natural list (one without a list, or beyond the
-    54 most used of a longer one)."""
+    most used that its length takes: 54, or the length that the fitting gives it)."""
     allowed = set(shape.TwoKeyCodes()) | set(shape.ThreeKeyCodes())
+    rooms = rooms or {code: shape.LONGEST for code in allowed}
     byCode = {}
     for ch in characters:
         byCode.setdefault(readings[ch][0], []).append(ch)
     overflowing = set()
     for code, chars in byCode.items():
-        room = shape.LONGEST if code in allowed else 0
+        room = rooms.get(code, 0)
         chars.sort(key=score, reverse=True)
         overflowing.update(chars[room:])
     return overflowing
 
 
 def LeaveOut(level, keep, score, protected, overflowing):
-    """The least-used characters of a Big5 level, so that `keep` of it remain. Among characters of
-    the same measure, those that find no room in their natural list go first, then the ones with
-    more strokes."""
+    """The least-used characters of a Big5 level, so that `keep` of it remain. The measure: the
+    kFrequency class, the kGradeLevel, whether kHanyuPinlu counts it, whether a kIICore set holds
+    it. Among characters of the same measure, those that find no room in their natural list go
+    first, then those in fewer regions' kUnihanCore2020 sets, then those with more strokes."""
     def Rank(ch):
-        measure = score(ch)
-        return (measure[:5], ch not in overflowing, measure[5])
+        frequency, grade, pinlu, core, core2020, strokes = score(ch)
+        return ((frequency, grade, pinlu > 0, core > 0), ch not in overflowing, core2020, strokes)
     ranked = sorted((ch for ch in level if ch not in protected), key=Rank)
     return set(ranked[:len(level) - keep])
 
@@ -95,10 +97,11 @@ def Figures(rows, level1, level2, readings, automatic, fitter, omitted, usageOf)
                    f"{max(lengths)} a list, median {statistics.median(lengths)}, "
                    f"{sum(n == 54 for n in lengths)} of 54, {sum(n == 1 for n in lengths)} of 1")
     out.append(f"  one-page lists: {sum(len(r) <= 9 for r in rows.values())}")
-    two = set(shape.TwoKeyCodes()) | set(shape.ThreeKeyCodes())
+    withList = set(shape.TwoKeyCodes()) | set(shape.ThreeKeyCodes())
     allCodes = {f"{g}{c}{s}" for g in range(1, 10) for c in range(1, 10) for s in range(10)}
-    out.append(f"  key codes without a list: {len(allCodes - two - {c for c in allCodes if c.endswith('0')})}"
-               f" three-key, {len({c for c in allCodes if c.endswith('0')} - two)} two-key "
+    twoKeyCodes = {c for c in allCodes if c.endswith("0")}
+    out.append(f"  key codes without a list: {len(allCodes - withList - twoKeyCodes)} three-key, "
+               f"{len(twoKeyCodes - withList)} two-key "
                f"({', '.join(sorted(shape.EMPTY_TWO_KEY))})")
     everything = set("".join(rows.values()))
     one, two = set(level1), set(level2)
@@ -152,14 +155,79 @@ def Figures(rows, level1, level2, readings, automatic, fitter, omitted, usageOf)
     out.append(f"exception table: {len(EXCEPTIONS)} characters")
     for name, level in (("level 1", one), ("level 2", two)):
         gone = omitted & level
-        most = max(usageOf(ch) for ch in gone)
-        out.append(f"left out of {name}: {len(gone)}, the most used of them measuring {most[:5]}")
+        measures = sorted({(m[0], m[1], m[2] > 0, m[3] > 0) for m in map(usageOf, gone)})
+        out.append(f"left out of {name}: {len(gone)}, measuring (frequency class, grade, counted "
+                   f"by kHanyuPinlu, in kIICore): {measures}")
     moves = {}
     for how in fitter.kindOfMove.values():
         moves[how] = moves.get(how, 0) + 1
     out.append(f"bent away from their natural list: {sum(moves.values())}: " + ", ".join(
         f"{n} {how}" for how, n in sorted(moves.items(), key=lambda kv: -kv[1])))
     return out
+
+
+def ComponentTable(rows, readings):
+    """The groups and components for docs/candidate-table.md, with examples that stand in their
+    natural list."""
+    from components import COMPONENTS, GROUPS
+    lines = ["| key | group shape | 1 | 2 | 3 | 4 | 5 | 6 | 7 | 8 | 9 |",
+             "|---|---|---|---|---|---|---|---|---|---|---|"]
+    for g in range(1, 10):
+        forms = [form for (cg, _c, form, *_rest) in COMPONENTS if cg == g]
+        lines.append(f"| {g} | {GROUPS[g][0]} ({GROUPS[g][1]}) | " + " | ".join(forms) + " |")
+    lines += ["", "| code | component | meaning | whole (gc0) | split (gcs) |",
+              "|---|---|---|---|---|"]
+    natural = lambda ch, code: ch in readings and readings[ch][0] == code
+    for (g, c, form, english, *_rest) in COMPONENTS:
+        wholeCode = f"{g}{c}0"
+        whole = [ch for ch in rows.get(wholeCode, "") if natural(ch, wholeCode)][:3]
+        split = []
+        for s in range(1, 10):
+            code = f"{g}{c}{s}"
+            split += [f"{ch} {code}" for ch in rows.get(code, "") if natural(ch, code)][:1]
+        wholeText = " ".join(whole) if wholeCode in rows else f"(no list {wholeCode})"
+        lines.append(f"| {g}{c} | {form} | {english} | {wholeText or '—'} | "
+                     f"{', '.join(split[:3]) or '—'} |")
+    return "\n".join(lines) + "\n"
+
+
+WORKED_EXAMPLES = [  # (kind, character, list, why)
+    ("whole", "木", "120", "group 十, component 木, whole"),
+    ("whole", "山", "330", "group 冂, component 山, whole"),
+    ("whole", "門", "360", "group 冂, component 門, whole"),
+    ("split", "村", "121", "木 at the left; the right-hand part 寸 has a cross: group 1"),
+    ("split", "江", "417", "氵 at the left; 工 starts with a horizontal bar: group 7"),
+    ("split", "信", "984", "亻 at the left; 言 starts with a dot: group 4"),
+    ("split", "都", "165", "者 (耂 on top) at the left; 阝 at the right is a Z-stroke: group 5"),
+    ("split", "這", "454", "辶 always splits; the rest, 言, starts with a dot: group 4"),
+    ("surname", "趙", "10", "surname list of group 1"),
+    ("surname", "王", "70", "surname list of group 7"),
+    ("surname", "吳", "60", "surname list of group 6"),
+    ("punctuation", "。", "000", "a first 0 opens the punctuation list at once"),
+    ("paging", "耇", "160", "160 holds ten candidates: 0 turns to page 1"),
+    ("paging", "兀", "770", "U+5140 in the whole characters of 一/兀"),
+]
+
+
+def ExampleTable(rows):
+    lines = ["| kind | character | keys | why |", "|---|---|---|---|"]
+    for kind, character, code, why in WORKED_EXAMPLES:
+        index = rows[code].index(character)
+        page, key = divmod(index, 9)
+        typed = "0" if code == "000" else " ".join(code)
+        keys = f"{typed}, " + "".join("0, " for _ in range(page)) + f"then {key + 1}"
+        lines.append(f"| {kind} | {character} | {keys} | {why}; candidate {index + 1}, page {page} |")
+    return "\n".join(lines) + "\n"
+
+
+def UpdateDoc(path, blocks):
+    """Replaces the generated blocks of the documentation, between their begin and end marks."""
+    text = path.read_text(encoding="utf-8")
+    for name, block in blocks.items():
+        begin, end = f"<!-- begin {name} -->\n", f"<!-- end {name} -->"
+        start = text.index(begin) + len(begin)
+        text = text[:start] + block + text[text.index(end, start):]
+    path.write_text(text, encoding="utf-8")
 
 
 def SurnameGroup(character):
@@ -205,12 +273,21 @@ def main():
     fixedRows = set("".join(shape.FULL_ROWS.values()) + "".join(shape.ROW_STARTS.values())
                     + "".join(ch for _c, _p, ch in shape.FIXED_PLACES) + "".join(shape.EXACT_CODES))
     protected = surnames | fixedRows
-    overflowing = Overflowing(level1 + level2, readings, score.get)
-    omitted = (LeaveOut(level1, shape.LEVEL1_KEPT, score.get, protected, overflowing)
-               | LeaveOut(level2, shape.LEVEL2_KEPT, score.get, protected, overflowing))
-    characters = [ch for ch in level1 + level2
-                  if ch not in omitted and ch not in shape.SURNAMES_ONLY]
-    characters.sort(key=score.get, reverse=True)
+    # Two rounds: the list lengths that the first leaving-out leads to tell which characters
+    # would have to move; among equally rare ones, those are left out in the second round.
+    rooms = None
+    for _round in range(2):
+        overflowing = Overflowing(level1 + level2, readings, score.get, rooms)
+        omitted = (LeaveOut(level1, shape.LEVEL1_KEPT, score.get, protected, overflowing)
+                   | LeaveOut(level2, shape.LEVEL2_KEPT, score.get, protected, overflowing))
+        characters = [ch for ch in level1 + level2
+                      if ch not in omitted and ch not in shape.SURNAMES_ONLY]
+        characters.sort(key=score.get, reverse=True)
+        trial = Fitter(characters, readings, score, surnames)
+        trial.PlaceFirst()
+        trial.ChooseLengths()
+        rooms = {code: trial.length[code] - trial.repeats.get(code, 0) for code in trial.codes
+                 if code not in trial.locked}
     fitter = Fitter(characters, readings, score, surnames)
     lists = fitter.Run()
     rows = {"000": shape.PUNCTUATION}
@@ -224,7 +301,12 @@ def main():
     WriteCpp(rows, ROOT / "engine" / "CandidateData.cpp")
     WriteComponentsTsv(pathlib.Path(__file__).with_name("components.tsv"))
     WriteBig5Fixture(ROOT / "tests" / "fixtures" / "candidates" / "big5-levels.txt")
-    print("\n".join(Figures(rows, level1, level2, readings, automatic, fitter, omitted, score.get)))
+    figures = "\n".join(Figures(rows, level1, level2, readings, automatic, fitter, omitted,
+                                 score.get))
+    UpdateDoc(ROOT / "docs" / "candidate-table.md",
+              {"components": ComponentTable(rows, readings), "examples": ExampleTable(rows),
+               "figures": f"```\n{figures}\n```\n"})
+    print(figures)
 
 
 if __name__ == "__main__":
