@@ -30,7 +30,7 @@ PART_FALLBACK = dict(LETTER_FALLBACK, E=KEY_OF_FORM["又"], P=KEY_OF_FORM["乙/�
 CORNER_FALLBACK_FORM = {
     ("I", "0"): "广/疒", ("I", "3"): "亠/立/辶", ("I", "2"): "厶", ("I", "4"): "十",
     ("Y", "1"): "卜/虍", ("Y", "2"): "卜/虍", ("Y", "4"): "卜/虍",
-    ("J", "3"): "宀/穴",
+    ("J", "3"): "宀/穴", ("T", "8"): "丷/羊",
 }
 CORNER_FALLBACK = {key: KEY_OF_FORM[form] for key, form in CORNER_FALLBACK_FORM.items()}
 # Prefixes that only count when the radical confirms them (elsewhere they mean other shapes).

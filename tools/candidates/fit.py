@@ -212,14 +212,14 @@ class Fitter:
         return self.length[code] - self.repeats.get(code, 0) - len(self.lists[code])
 
     def Shed(self):
-        """Lists longer than their length give up their least-used characters that have a
-        second reading first, then their least-used."""
+        """Lists longer than their length give up their least-used characters (of equal use,
+        those with a second reading first), so that the common ones keep their natural code."""
         for code in self.codes:
             over = -self.Capacity(code)
             if over <= 0:
                 continue
             movable = [ch for ch in self.lists[code] if ch not in self.fixed]
-            movable.sort(key=lambda ch: (self.HasOpenSecond(ch), self.usage[ch]))
+            movable.sort(key=lambda ch: (self.usage[ch], not self.HasOpenSecond(ch)))
             for character in movable[:over]:
                 self.lists[code].remove(character)
                 del self.home[character]
