@@ -1,8 +1,10 @@
 """Generates the built-in candidate data set.
 
 Run by hand (not by the build):  python3 tools/candidates/generate.py
-Writes engine/candidates.tsv, engine/CandidateData.cpp and tools/candidates/components.tsv, and
-prints the figures of the data set and of the fitting.
+Writes engine/candidates.tsv, engine/CandidateData.cpp, tools/candidates/components.tsv and the
+Big5 levels for the table's test (tests/fixtures/candidates/big5-levels.txt), refreshes the
+generated parts of docs/candidate-table.md, and prints the figures of the data set and of the
+fitting.
 """
 import pathlib
 import statistics
