@@ -5,7 +5,6 @@
 #include "platform/headless/HeadlessVideo.h"
 #include "platform/headless/VirtualClock.h"
 #include "tests/engine/CodeUnitPatternRenderer.h"
-#include "tests/fixtures/PreliminaryCandidateRows.h"
 
 #include <benchmark/benchmark.h>
 

@@ -67,7 +67,6 @@ TEST_F(VantuKeyLookupTest, OnlyTheFirstCodeUnitOfTheCharacterCounts)
 
 TEST_F(VantuKeyLookupTest, NothingTypedAnswersTheFirstDigitOfTheKeyCode)
 {
-    EXPECT_EQ(engine.GetVantuStrByChr(u"華"), u"110");
     EXPECT_EQ(KeyToPress(u"華"), u"1");
     // Punctuation and the characters that stand only in surname lists have no key code.
     for (const char16_t mark : Punctuation) {
@@ -233,9 +232,6 @@ TEST_F(VantuKeyLookupTest, CharacteristicTypedAnswersZeroForTheTwoKeyListElseThe
     EXPECT_EQ(KeyToPress(u"都"), engine.GetVantuLstByRoot(u"160").find(u'都') == std::u16string::npos ? u"5" : u"0");
     EXPECT_EQ(KeyToPress(u"奚"), u".");
     engine.Reset();
-    Press("11");
-    EXPECT_EQ(KeyToPress(u"華"), u"0");
-    engine.Reset();
     Press("98");
     EXPECT_EQ(KeyToPress(u"華"), u"2");
     engine.Reset();
@@ -246,7 +242,6 @@ TEST_F(VantuKeyLookupTest, CharacteristicTypedAnswersZeroForTheTwoKeyListElseThe
 
 TEST_F(VantuKeyLookupTest, KeyCodeComesFromTheFirstTwoKeyListBeforeAnyThreeKeyList)
 {
-    EXPECT_EQ(engine.GetVantuStrByChr(u"華"), u"110");
     EXPECT_EQ(engine.GetVantuStrByChr(u""), u"");
 
     // A character of a two-key list that a three-key list of a lower group holds too.
@@ -427,12 +422,37 @@ protected:
 
 } // namespace
 
-TEST_F(VantuKeyHintTest, TwoKeyCodeShowsGroupCharacteristicAndZeroKeyPictures)
+TEST_F(VantuKeyHintTest, KeyCodeShowsGroupCharacteristicAndZeroKeyOrThirdKeyPictures)
 {
-    // 華 is 110: the group picture of key 1 (square 6), group 1's picture on that square, the "0" key.
-    ShowHint(u"華");
-    EXPECT_TRUE(AreHintsVisible());
-    EXPECT_EQ(HintPictures(), (std::vector<int>{6, 16, ZeroKeyEntry}));
+    struct HintCase {
+        std::u16string KeyCode;
+        std::vector<int> Pictures;
+    };
+    // The group picture of key g, group g's picture on the square of key c, then the "0" key
+    // picture or the group picture of key s. Keys 7 8 9 are on squares 0 1 2, 4 5 6 on 3 4 5,
+    // 1 2 3 on 6 7 8.
+    const std::vector<HintCase> cases = {
+        {u"160", {6, 15, ZeroKeyEntry}},
+        {u"790", {0, 72, ZeroKeyEntry}},
+        {u"118", {6, 16, 1}},
+        {u"989", {2, 91, 2}},
+        {u"165", {6, 15, 4}},
+    };
+    for (const HintCase& c : cases) {
+        SCOPED_TRACE(std::string(c.KeyCode.begin(), c.KeyCode.end()));
+        std::optional<std::u16string> character;
+        for (const char16_t candidate : ListOf(c.KeyCode)) {
+            if (engine.GetVantuStrByChr(std::u16string(1, candidate)) == c.KeyCode) {
+                character = std::u16string(1, candidate);
+                break;
+            }
+        }
+        ASSERT_TRUE(character.has_value()) << "no character has this key code";
+        HideHint();
+        ShowHint(*character);
+        EXPECT_TRUE(AreHintsVisible());
+        EXPECT_EQ(HintPictures(), c.Pictures);
+    }
 }
 
 TEST_F(VantuKeyHintTest, EachDigitOfTheKeyCodeShowsThePictureOfItsSquare)
