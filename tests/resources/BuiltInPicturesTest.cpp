@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "resources/BmpPicture.h"
+#include "resources/BuiltInFiles.h"
+
+namespace {
+
+constexpr Rgb kWhite{255, 255, 255};
+constexpr Rgb kBlack{0, 0, 0};
+constexpr Rgb kBlue{0, 0, 255};
+constexpr Rgb kMagenta{255, 0, 255};
+
+struct ExpectedPicture {
+    std::string name;
+    int width;
+    int height;
+    int bits;
+    std::set<Rgb> colours; // the exact colours of a two-colour picture; empty: not checked
+};
+
+std::string Numbered(const char* prefix, int number, const char* suffix = ".BMP")
+{
+    std::string digits = std::to_string(number);
+    return prefix + digits + suffix;
+}
+
+std::string KeypadPicture(int index)
+{
+    return std::string("KEYPIC") + (index < 10 ? "0" : "") + std::to_string(index) + ".BMP";
+}
+
+std::vector<ExpectedPicture> EveryPicture()
+{
+    std::vector<ExpectedPicture> all = {
+        {"TITLE.BMP", 800, 600, 8, {}},
+        {"RESULT.BMP", 800, 600, 8, {}},
+        {"PRACTISE.BMP", 800, 600, 8, {}},
+        {"GAME.BMP", 800, 600, 8, {}},
+        {"SETUP.BMP", 480, 320, 8, {}},
+        {"FACE.BMP", 200, 200, 8, {}},
+        {"VANTUBOX.BMP", 180, 240, 8, {}},
+        {"KEYOK.BMP", 100, 48, 1, {kWhite, kBlue}},
+        {"KEYDEL.BMP", 48, 48, 1, {kWhite, kBlue}},
+        {"FINGER.BMP", 50, 50, 8, {}},
+        {"FINGERMASK.BMP", 50, 50, 1, {kWhite, kBlack}},
+        {"CURSOR.BMP", 32, 32, 24, {}},
+        {"ICON.BMP", 64, 64, 24, {}},
+    };
+    for (int page = 0; page <= 6; ++page) {
+        all.push_back({Numbered("TUTOR", page), 800, 600, 8, {}});
+    }
+    for (int i = 0; i <= 2; ++i) {
+        all.push_back({Numbered("MSG", i), 400, 200, 8, {}});
+        all.push_back({Numbered("MSGMASK", i), 400, 200, 1, {kWhite, kBlack}});
+    }
+    for (int d = 0; d <= 9; ++d) {
+        all.push_back({Numbered("DIGIT", d), 120, 120, 8, {}});
+        all.push_back({Numbered("DIGITMASK", d), 120, 120, 1, {kWhite, kBlack}});
+    }
+    // Keypad pictures: 0 to 8 the group shapes and 9 the "0" key in blue; 10g + q black.
+    for (int i = 0; i <= 9; ++i) {
+        all.push_back({KeypadPicture(i), 32, 32, 1, {kWhite, kBlue}});
+    }
+    for (int group = 1; group <= 9; ++group) {
+        for (int square = 0; square <= 8; ++square) {
+            all.push_back({KeypadPicture(10 * group + square), 32, 32, 1, {kWhite, kBlack}});
+        }
+    }
+    return all;
+}
+
+BmpPicture Picture(const std::string& name)
+{
+    const auto decoded = BmpPicture::Decode(resources::BuiltInFile(name));
+    if (!decoded) {
+        ADD_FAILURE() << name << " is missing or is no BMP we can read";
+        return {};
+    }
+    return *decoded;
+}
+
+TEST(BuiltInPictures, EachHasItsSizeDepthAndColours)
+{
+    for (const auto& expected : EveryPicture()) {
+        SCOPED_TRACE(expected.name);
+        const BmpPicture picture = Picture(expected.name);
+        EXPECT_EQ(picture.Width(), expected.width);
+        EXPECT_EQ(picture.Height(), expected.height);
+        EXPECT_EQ(picture.BitsPerPixel(), expected.bits);
+        if (expected.colours.empty() || picture.Width() != expected.width ||
+            picture.Height() != expected.height) {
+            continue;
+        }
+        std::set<Rgb> used;
+        for (int y = 0; y < picture.Height(); ++y) {
+            for (int x = 0; x < picture.Width(); ++x) {
+                used.insert(picture.At(x, y));
+            }
+        }
+        EXPECT_EQ(used, expected.colours);
+    }
+}
+
+TEST(BuiltInPictures, UnknownNamesGiveNothing)
+{
+    for (const char* name : {"", "title.bmp", "TITLE", "KEYPIC19.BMP", "KEYPIC99.BMP", "KEYPIC9.BMP",
+                             "TUTOR7.BMP", "00000001.BMP"}) {
+        EXPECT_TRUE(resources::BuiltInFile(name).empty()) << name;
+    }
+}
+
+// A sprite is see-through where it is black; its mask must be black exactly where it is not.
+TEST(BuiltInPictures, EachMaskHasExactlyTheShapeOfItsSprite)
+{
+    std::vector<std::pair<std::string, std::string>> pairs = {{"FINGER.BMP", "FINGERMASK.BMP"}};
+    for (int i = 0; i <= 2; ++i) {
+        pairs.emplace_back(Numbered("MSG", i), Numbered("MSGMASK", i));
+    }
+    for (int d = 0; d <= 9; ++d) {
+        pairs.emplace_back(Numbered("DIGIT", d), Numbered("DIGITMASK", d));
+    }
+    for (const auto& [spriteName, maskName] : pairs) {
+        SCOPED_TRACE(spriteName);
+        const BmpPicture sprite = Picture(spriteName);
+        const BmpPicture mask = Picture(maskName);
+        ASSERT_EQ(sprite.Width(), mask.Width());
+        ASSERT_EQ(sprite.Height(), mask.Height());
+        int wrong = 0;
+        bool anySolid = false;
+        for (int y = 0; y < sprite.Height(); ++y) {
+            for (int x = 0; x < sprite.Width(); ++x) {
+                const bool solid = sprite.At(x, y) != kBlack;
+                anySolid = anySolid || solid;
+                if (mask.At(x, y) != (solid ? kBlack : kWhite)) {
+                    ++wrong;
+                }
+            }
+        }
+        EXPECT_EQ(wrong, 0) << "pixels where the mask does not follow the sprite";
+        EXPECT_TRUE(anySolid) << "the sprite shows nothing";
+    }
+}
+
+// The keypad box lies at (610, 350); the squares, the "0" key and the "." key stand on it, each in
+// a white cell four pixels wider on every side, framed in grey.
+TEST(BuiltInPictures, KeypadBoxCellsLieUnderTheSquaresAndKeys)
+{
+    constexpr int kBoxX = 610;
+    constexpr int kBoxY = 350;
+    constexpr int kCellMargin = 4;
+    struct Rect {
+        int x, y, width, height;
+    };
+    std::vector<Rect> keys;
+    for (int q = 0; q < 9; ++q) {
+        keys.push_back({628 + 56 * (q % 3), 368 + 56 * (q / 3), 32, 32});
+    }
+    keys.push_back({620, 528, 100, 48}); // the "0" key
+    keys.push_back({732, 528, 48, 48});  // the "." key
+    const BmpPicture box = Picture("VANTUBOX.BMP");
+    ASSERT_EQ(box.Width(), 180);
+    ASSERT_EQ(box.Height(), 240);
+    for (const Rect& key : keys) {
+        SCOPED_TRACE(testing::Message() << "key at (" << key.x << ", " << key.y << ")");
+        const int left = key.x - kBoxX - kCellMargin;
+        const int top = key.y - kBoxY - kCellMargin;
+        const int right = key.x - kBoxX + key.width + kCellMargin; // one past the cell
+        const int bottom = key.y - kBoxY + key.height + kCellMargin;
+        int notWhite = 0;
+        for (int y = top; y < bottom; ++y) {
+            for (int x = left; x < right; ++x) {
+                notWhite += box.At(x, y) != kWhite;
+            }
+        }
+        EXPECT_EQ(notWhite, 0) << "the cell is not white all under the key";
+        // The frame closes in right outside the cell, on all four sides.
+        const int midX = (left + right) / 2;
+        const int midY = (top + bottom) / 2;
+        EXPECT_NE(box.At(left - 1, midY), kWhite);
+        EXPECT_NE(box.At(right, midY), kWhite);
+        EXPECT_NE(box.At(midX, top - 1), kWhite);
+        EXPECT_NE(box.At(midX, bottom), kWhite);
+    }
+}
+
+// The face is shown over the practice background's lower-left corner at (0, 400): it must match it
+// pixel for pixel except on the mascot's head.
+TEST(BuiltInPictures, FaceMatchesThePracticeBackgroundOutsideTheHead)
+{
+    constexpr int kHeadLeft = 39;
+    constexpr int kHeadTop = 31;
+    constexpr int kHeadRight = 150; // inclusive
+    constexpr int kHeadBottom = 126;
+    const BmpPicture face = Picture("FACE.BMP");
+    const BmpPicture background = Picture("PRACTISE.BMP");
+    ASSERT_EQ(face.Width(), 200);
+    ASSERT_EQ(face.Height(), 200);
+    ASSERT_EQ(background.Height(), 600);
+    int differentOutside = 0;
+    int differentOnHead = 0;
+    for (int y = 0; y < 200; ++y) {
+        for (int x = 0; x < 200; ++x) {
+            const bool differs = face.At(x, y) != background.At(x, 400 + y);
+            const bool onHead = x >= kHeadLeft && x <= kHeadRight && y >= kHeadTop && y <= kHeadBottom;
+            (onHead ? differentOnHead : differentOutside) += differs;
+        }
+    }
+    EXPECT_EQ(differentOutside, 0);
+    EXPECT_GT(differentOnHead, 0) << "the face looks the same as on the background";
+}
+
+TEST(BuiltInPictures, CursorIsOpaqueAtItsHotspotAndMagentaAround)
+{
+    constexpr int kHotspotX = 6;
+    constexpr int kHotspotY = 0;
+    const BmpPicture cursor = Picture("CURSOR.BMP");
+    ASSERT_EQ(cursor.Width(), 32);
+    EXPECT_NE(cursor.At(kHotspotX, kHotspotY), kMagenta);
+    for (const auto& [x, y] : {std::pair{0, 0}, {31, 0}, {0, 31}, {31, 31}}) {
+        EXPECT_EQ(cursor.At(x, y), kMagenta) << x << ", " << y;
+    }
+}
+
+// On the first tutorial page a press at X 689 to 720, Y 537 to 544 shows a message; the mascot's
+// name is printed there, dark on a light patch, and nowhere around it.
+TEST(BuiltInPictures, MascotNameLiesInsideItsHotAreaOnTheFirstPage)
+{
+    const BmpPicture page = Picture("TUTOR0.BMP");
+    ASSERT_EQ(page.Width(), 800);
+    auto dark = [&](int x, int y) {
+        const Rgb c = page.At(x, y);
+        return c.r + c.g + c.b < 300 && c.b > c.r; // the name's dark blue ink
+    };
+    int inside = 0;
+    int around = 0;
+    for (int y = 530; y <= 551; ++y) {
+        for (int x = 680; x <= 730; ++x) {
+            const bool inArea = x >= 689 && x <= 720 && y >= 537 && y <= 544;
+            (inArea ? inside : around) += dark(x, y);
+        }
+    }
+    EXPECT_GT(inside, 0);
+    EXPECT_EQ(around, 0);
+}
+
+} // namespace
