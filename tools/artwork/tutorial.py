@@ -63,6 +63,27 @@ class Example:
         return "0" if self.code == "000" else self.code
 
 
+def key_of_component(components, part):
+    """(group key, characteristic key) of the component `part`."""
+    for key, parts in sorted(components.items()):
+        if part in parts:
+            return key
+    raise ValueError(f"no key stands for the component {part}")
+
+
+def whole_example(table, components, char, part):
+    """A whole character whose first part is `part`: group, characteristic, 0."""
+    g, c = key_of_component(components, part)
+    return Example(table, char, f"{g}{c}0")
+
+
+def split_example(table, components, char, left, right, right_group):
+    """A split character: the left part's group and characteristic, then the right part's group.
+    The page says that `right` belongs to `right_group`, so the table must agree."""
+    g, c = key_of_component(components, left)
+    return Example(table, char, f"{g}{c}{right_group}"), f"{left}＋{right}，{right}屬於 {right_group}"
+
+
 def _page(title, number):
     img = vertical_gradient(layout.SCREEN, (250, 252, 255), (226, 236, 250))
     d = ImageDraw.Draw(img)
@@ -179,17 +200,27 @@ def page_0():
     draw_text_centred(d, (0, 210, 800, 260), "九個數字鍵，打出上萬個中文字", cjk_font(40, sans=True),
                       (220, 90, 30))
     draw_text_at(d, (60, 330), "Dravik 教學", cjk_font(30, sans=True), (40, 80, 160))
-    _paragraph(img, (60, 380), ["看字形，按群組；", "再按部件，選字，", "一個字最多四個鍵。"], 26,
+    _paragraph(img, (60, 380), ["看字形，按群組；", "最多三個鍵選出候選字，", "再按一個鍵選字。"], 26,
                (60, 70, 110), 14)
     draw_text_centred(d, (0, 564, 800, 594), "按任意鍵或按滑鼠翻頁，Esc 回到主選單",
                       cjk_font(18, sans=True), (110, 120, 150))
     # PIMOKO, with its name on the shirt where a press shows the farewell message.
+    rounded_panel(img, (410, 300, 614, 360), 24, WHITE, (220, 90, 30), 3)
+    tail = smooth_mask(layout.SCREEN, lambda dd, sc: dd.polygon(
+        [(596 * sc, 330 * sc), (640 * sc, 372 * sc), (604 * sc, 345 * sc)], fill=255))
+    fill_mask(img, tail, (220, 90, 30))
+    draw_text_centred(ImageDraw.Draw(img), (410, 300, 614, 360), "一起來練習吧！",
+                      cjk_font(24, sans=True), (220, 90, 30))
     mascot.draw_mascot(img, (705, 457), 70, "laugh")
     return img
 
 
-def page_1(table):
+def page_1(components):
     img = _page("第一步：群組鍵", 1)
+    claims = {"女": 2, "言": 4, "木": 1}
+    for part, group in claims.items():
+        if key_of_component(components, part)[0] != group:
+            raise ValueError(f"page 1 says that {part} belongs to group {group}")
     y = _paragraph(img, (40, 90), [
         "每個字先看它的第一部分（左邊或上面），",
         "按這部分所屬的「群組鍵」。九個群組就是九種字形，",
@@ -215,60 +246,66 @@ def page_2(table, components):
     _paragraph(img, (40, 84), [
         "按了群組鍵，九個方格換成這一群組的九個部件。",
         "再按字的第一部分所在的鍵。下表是全部部件：左邊是群組鍵，上面是特徵鍵。"], 20, INK, 6)
-    cell = 42
-    x0, y0 = 130, 150
+    cell = 40
+    x0, y0 = 140, 140
     d = ImageDraw.Draw(img)
     for c in range(1, 10):
-        _keycap(img, (x0 + cell * c + 5, y0), str(c), PICK_KEY, 30)
+        _keycap(img, (x0 + cell * c + 5, y0 + 4), str(c), PICK_KEY, 30)
     for g in range(1, 10):
         y = y0 + cell * g
         _keycap(img, (x0 - 40, y + 5), str(g), CODE_KEY, 30)
-        img.paste(_group_shape_picture(g, 32), (x0 + 5, y + 5))
+        img.paste(_group_shape_picture(g, 32), (x0 + 4, y + 4))
         for c in range(1, 10):
             x = x0 + cell * c
-            d.rectangle([x + 3, y + 3, x + 39, y + 39], outline=(190, 200, 220), fill=WHITE)
-            img.paste(keypad.characteristic_picture(components[(g, c)]), (x + 5, y + 5))
-    example = Example(table, "好", "265")
-    group, characteristic = example.code[0], example.code[1]
+            d.rectangle([x + 2, y + 2, x + 37, y + 37], outline=(190, 200, 220), fill=WHITE)
+            img.paste(keypad.characteristic_picture(components[(g, c)]), (x + 4, y + 4))
+    group, characteristic = key_of_component(components, "女")
     _paragraph(img, (570, 200), ["例：「好」", "左邊是「女」，", f"在第 {group} 群組",
                                  f"的鍵 {characteristic}：", f"先按 {group}，",
                                  f"再按 {characteristic}。"], 22, (60, 70, 110), 10)
     return img
 
 
-def page_3(table):
+def page_3(table, components):
     img = _page("第三步：整體字按零", 3)
     y = _paragraph(img, (40, 90), [
         "不分左右兩部分的字是「整體字」：按群組鍵、特徵鍵，",
         "再按 0，九個方格就列出候選字，按字所在的鍵選字。"])
-    examples = [(Example(table, "三", "790"), "一 群組，「王／三」部件"),
-                (Example(table, "是", "610"), "口 群組，「日」部件"),
-                (Example(table, "者", "160"), "十 群組，「耂」部件")]
-    for i, (example, note) in enumerate(examples):
+    examples = [whole_example(table, components, char, part)
+                for char, part in (("三", "王"), ("是", "日"), ("者", "耂"))]
+    for example in examples:
+        if example.code[-1] != "0":
+            raise ValueError(f"{example.char} is no whole character")
+    for i, example in enumerate(examples):
+        g, c = int(example.code[0]), int(example.code[1])
+        note = f"{GROUP_NAMES[g].split('　')[0]} 群組，「{'／'.join(components[(g, c)])}」部件"
         _example_row(img, (40, y + 30 + 62 * i), example, note)
-    _keypad(img, (560, y + 24), _candidates_on_squares(table["790"]), cell=56,
-            title="按 7 9 0 後的方格")
+    first = examples[0]
+    _keypad(img, (560, y + 24), _candidates_on_squares(table[first.code]), cell=56,
+            title=f"按 {' '.join(first.code)} 後的方格")
     _paragraph(img, (40, y + 240), [
         "候選字按 1 到 9 的鍵排列：1 在左下，9 在右上。",
-        "「三」在鍵 1（也在鍵 9），按 1 就打出來了。"], 20, (60, 70, 110), 8)
+        f"「{first.char}」在鍵 {first.pick}，按 {first.pick} 就打出來了。",
+        "",
+        "練習時，按了特徵鍵以後提示會說「整體字按零」。"], 20, (60, 70, 110), 8)
     return img
 
 
-def page_4(table):
+def page_4(table, components):
     img = _page("第四步：分體字", 4)
     y = _paragraph(img, (40, 90), [
         "分成左右兩部分的字是「分體字」：群組鍵和特徵鍵看左半部，",
         "第三鍵按右半部所屬的群組，然後選字。"])
-    examples = [(Example(table, "好", "265"), "女＋子，子屬於 5"),
-                (Example(table, "林", "121"), "木＋木，木屬於 1"),
-                (Example(table, "請", "431"), "言＋青，青屬於 1"),
-                (Example(table, "他", "985"), "亻＋也，也屬於 5"),
-                (Example(table, "吃", "679"), "口＋乞，乞屬於 9"),
-                (Example(table, "都", "165"), "耂＋阝，阝屬於 5")]
+    examples = [split_example(table, components, *spec) for spec in (
+        ("好", "女", "子", 5), ("林", "木", "木", 1), ("請", "言", "青", 1),
+        ("他", "亻", "也", 5), ("吃", "口", "乞", 9), ("都", "耂", "阝", 5))]
     for i, (example, note) in enumerate(examples):
         _example_row(img, (40, y + 20 + 56 * i), example, note)
-    _keypad(img, (570, y + 20), _candidates_on_squares(table["265"]), cell=56,
-            title="按 2 6 5 後的方格")
+    first = examples[0][0]
+    _keypad(img, (570, y + 20), _candidates_on_squares(table[first.code]), cell=56,
+            title=f"按 {' '.join(first.code)} 後的方格")
+    _paragraph(img, (40, y + 370), [
+        "練習時的提示「分體字選右特徵」，就是要你按右半部的群組。"], 20, (60, 70, 110))
     return img
 
 
@@ -282,11 +319,12 @@ def page_5(table):
     y2 = _paragraph(img, (40, y + 190), [
         "一頁只有九個字。按 0 翻到下一頁，",
         "最後一頁之後又回到第一頁。"])
-    for i, (example, note) in enumerate([(Example(table, "明", "60"), "第二頁"),
-                                         (Example(table, "耇", "160"), "第二頁")]):
-        _example_row(img, (40, y2 + 10 + 56 * i), example, note)
+    for i, example in enumerate([Example(table, "明", "60"), Example(table, "耇", "160")]):
+        _example_row(img, (40, y2 + 10 + 56 * i), example, f"第{'一二三四五六'[example.turns]}頁")
     _keypad(img, (570, y + 10), _candidates_on_squares(table["10"]), cell=56,
             title="按 1 0 後的第一頁")
+    _paragraph(img, (40, y2 + 140), [
+        "練習時的提示「姓氏按零」、「下頁按零」，說的就是這兩件事。"], 20, (60, 70, 110))
     return img
 
 
@@ -300,8 +338,8 @@ def page_6(table):
         "按錯了？按「.」（Del 鍵）取消",
         "已經按的鍵，重新再來。",
         "",
-        "練習：每個鍵都先檢查，按錯時",
-        "PIMOKO 會告訴你該按哪個鍵。",
+        "練習：每個鍵都先檢查；按錯了，",
+        "該按的鍵會在鍵盤上閃動。",
         "測驗：限時打字，算每分鐘打對幾個字。",
         "空白鍵跳過一個字，倒退鍵在同一行",
         "退回一個字，Esc 離開。"], 22, INK, 8)
@@ -309,5 +347,5 @@ def page_6(table):
 
 
 def pages(table, components):
-    return [page_0(), page_1(table), page_2(table, components), page_3(table), page_4(table),
-            page_5(table), page_6(table)]
+    return [page_0(), page_1(components), page_2(table, components), page_3(table, components),
+            page_4(table, components), page_5(table), page_6(table)]
