@@ -117,12 +117,16 @@ def contact_sheet(entries, columns, cell, scale):
     rows = (len(entries) + columns - 1) // columns
     sheet = Image.new("RGB", (columns * cell[0], rows * cell[1]), (128, 128, 128))
     d = ImageDraw.Draw(sheet)
-    for i, (name, image) in enumerate(entries):
+    for i, entry in enumerate(entries):
+        if entry is None:
+            continue
+        name, image = entry
         x, y = (i % columns) * cell[0], (i // columns) * cell[1]
         shown = image.resize((round(image.width * scale), round(image.height * scale)),
                              Image.Resampling.NEAREST if scale >= 1 else Image.Resampling.LANCZOS)
         sheet.paste(shown, (x + (cell[0] - shown.width) // 2, y + 4))
-        d.text((x + cell[0] / 2, y + cell[1] - 8), name, font=label_font, fill=WHITE, anchor="ms")
+        d.text((x + cell[0] / 2, y + shown.height + 18), name, font=label_font, fill=WHITE,
+               anchor="ms")
     return sheet
 
 
@@ -151,10 +155,18 @@ def main():
     draw_screens(out, table, components)
 
     os.makedirs(SHEETS, exist_ok=True)
-    keypics = [(e[0][6:8], e[1]) for e in out.small if e[0].startswith("KEYPIC")]
-    others = [e for e in out.small if not e[0].startswith("KEYPIC")]
-    stacked(contact_sheet(keypics, 20, (72, 90), 2),
-            contact_sheet(others, 7, (410, 230), 1)).save(os.path.join(SHEETS, "small-pictures.png"))
+    small = dict(out.small)
+    # Keypad pictures a group to a row: 00 to 09, then 10g to 10g + 8.
+    keypics = [(f"{i:02d}", small.pop(f"KEYPIC{i:02d}.BMP")) for i in range(10)]
+    for group in range(1, 10):
+        keypics += [(f"{10 * group + q}", small.pop(f"KEYPIC{10 * group + q}.BMP"))
+                    for q in range(9)] + [None]
+    messages = [(n, small.pop(n)) for n in sorted(small) if n.startswith("MSG")]
+    rest = sorted(small.items())
+    stacked(contact_sheet(keypics, 10, (72, 88), 2),
+            contact_sheet(messages, 6, (410, 230), 1),
+            contact_sheet(rest, 13, (210, 262), 1)).save(
+                os.path.join(SHEETS, "small-pictures.png"))
     contact_sheet(out.full, 4, (410, 330), 0.5).save(
         os.path.join(SHEETS, "full-window-pictures.png"))
     print(f"{len(out.small) + len(out.full)} pictures written to {PICTURES}")

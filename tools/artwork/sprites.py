@@ -78,14 +78,16 @@ def digit_sprite(digit):
 
 
 def _paint_hand(d, s):
-    """A hand pointing up with its index finger, on a 50-unit grid."""
+    """A hand pointing up with its index finger, on a 50-unit grid: the finger stands over the
+    middle (x 25), the curled fingers step down to its right and the thumb lies at the left."""
     def rr(box, r):
         d.rounded_rectangle([c * s for c in box], r * s, fill=255)
-    rr((19, 3, 29, 30), 5)  # index finger
-    rr((12, 22, 40, 47), 7)  # fist
-    rr((27, 17, 35, 30), 4)  # middle finger's knuckle
-    rr((33, 20, 41, 32), 4)  # ring finger's knuckle
-    rr((7, 24, 17, 38), 5)  # thumb
+    rr((20, 2, 30, 32), 5)  # index finger
+    rr((16, 25, 46, 47), 7)  # back of the hand
+    rr((28, 18, 36, 32), 4)  # curled middle finger
+    rr((34, 20, 41, 33), 3.5)  # curled ring finger
+    rr((39, 23, 46, 35), 3.5)  # curled little finger
+    rr((9, 28, 22, 38), 5)  # thumb
 
 
 def finger_sprite():
@@ -97,10 +99,13 @@ def finger_sprite():
     sprite.paste(Image.new("RGB", size, (70, 70, 80)), (0, 0),
                  outline.point(lambda v: 255 if v >= SOLID else 0))
     sprite.paste(Image.new("RGB", size, WHITE), (0, 0), outer)
-    # Finger joints, lightly drawn.
+    # Creases between the curled fingers and a nail line, lightly drawn.
     d = ImageDraw.Draw(sprite)
-    d.line([(21, 14), (27, 14)], fill=(170, 170, 180))
-    d.line([(28, 24), (34, 24)], fill=(170, 170, 180))
+    grey = (165, 165, 175)
+    d.line([(22, 13), (28, 13)], fill=grey)
+    for x in (34, 39):
+        d.line([(x, 24), (x, 31)], fill=grey)
+    d.line([(21, 37), (16, 37)], fill=grey)
     return sprite
 
 
