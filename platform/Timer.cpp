@@ -1,0 +1,39 @@
+#include "platform/Timer.h"
+
+#include "platform/Application.h"
+#include "platform/Form.h"
+
+namespace platform {
+
+Timer::Timer(Form& owner) : app_(owner.App()) { app_.AddTimer(*this); }
+
+Timer::~Timer() { app_.RemoveTimer(*this); }
+
+void Timer::SetInterval(int milliseconds)
+{
+    interval_ = milliseconds;
+    Restart();
+}
+
+void Timer::SetEnabled(bool enabled)
+{
+    // Only a change restarts the interval: enabling a running timer leaves its tick alone.
+    if (enabled == enabled_) {
+        return;
+    }
+    enabled_ = enabled;
+    Restart();
+}
+
+void Timer::Restart() { due_ = app_.Clock().MonotonicMs() + interval_; }
+
+void Timer::Fire(std::int64_t now)
+{
+    // The next tick counts from this one; ticks that came late are not made up.
+    due_ = now + interval_;
+    if (Tick) {
+        Tick();
+    }
+}
+
+} // namespace platform

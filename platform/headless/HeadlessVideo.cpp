@@ -1,0 +1,96 @@
+#include "platform/headless/HeadlessVideo.h"
+
+#include "platform/KeyCodes.h"
+
+namespace platform {
+
+void HeadlessVideo::Present(const Surface& /*screen*/, const Rect& visibleArea)
+{
+    ++presentCount_;
+    lastVisibleArea_ = visibleArea;
+}
+
+bool HeadlessVideo::WaitForInput(InputEvent& event, int /*timeoutMs*/)
+{
+    // Never blocks: a test that waits moves the virtual clock instead.
+    if (input_.empty()) {
+        return false;
+    }
+    event = input_.front();
+    input_.pop_front();
+    return true;
+}
+
+void HeadlessVideo::ShowMessageBox(std::u16string_view text, std::u16string_view title, MessageIcon icon)
+{
+    messages_.push_back({std::u16string(text), std::u16string(title), icon});
+}
+
+void HeadlessVideo::PushKey(int keyCode, int character, int shift)
+{
+    InputEvent down;
+    down.Type = InputEvent::Kind::KeyDown;
+    down.KeyCode = keyCode;
+    down.Shift = shift;
+    Push(down);
+    if (character > 0) {
+        InputEvent press;
+        press.Type = InputEvent::Kind::KeyPress;
+        press.Character = character;
+        Push(press);
+    }
+    InputEvent up = down;
+    up.Type = InputEvent::Kind::KeyUp;
+    Push(up);
+}
+
+void HeadlessVideo::PushChar(int character)
+{
+    int keyCode = character;
+    if (character >= 'a' && character <= 'z') {
+        keyCode = character - 'a' + KeyCode::LetterA;
+    } else if (character == '.') {
+        keyCode = KeyCode::Decimal;
+    }
+    PushKey(keyCode, character);
+}
+
+void HeadlessVideo::PushClick(int x, int y, int button)
+{
+    InputEvent down;
+    down.Type = InputEvent::Kind::MouseDown;
+    down.X = x;
+    down.Y = y;
+    down.Button = button;
+    Push(down);
+    InputEvent up = down;
+    up.Type = InputEvent::Kind::MouseUp;
+    Push(up);
+}
+
+void HeadlessVideo::PushDoubleClick(int x, int y)
+{
+    PushClick(x, y);
+    InputEvent down;
+    down.Type = InputEvent::Kind::MouseDown;
+    down.X = x;
+    down.Y = y;
+    down.Button = MouseButton::Left;
+    down.Clicks = 2;
+    Push(down);
+    InputEvent up = down;
+    up.Type = InputEvent::Kind::MouseUp;
+    up.Clicks = 1;
+    Push(up);
+}
+
+void HeadlessVideo::PushMouseMove(int x, int y)
+{
+    InputEvent move;
+    move.Type = InputEvent::Kind::MouseMove;
+    move.X = x;
+    move.Y = y;
+    Push(move);
+}
+
+} // namespace platform

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/VideoBackend.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// An in-memory screen: input is injected, message boxes are recorded and closed at once, and the
+// composed screen is read back from the Application.
+class HeadlessVideo final : public VideoBackend {
+public:
+    explicit HeadlessVideo(ScreenMetrics metrics = {1024, 768, 15.0f}) : metrics_(metrics) {}
+
+    ScreenMetrics Metrics() override { return metrics_; }
+    void Present(const Surface& screen, const Rect& visibleArea) override;
+    bool WaitForInput(InputEvent& event, int timeoutMs) override;
+    void SetCursor(CursorShape shape) override { cursor_ = shape; }
+    void SetHandCursorPicture(const Picture& picture, int, int) override { handCursor_ = picture; }
+    void SetIcon(const Picture& picture) override { icon_ = picture; }
+    void ShowMessageBox(std::u16string_view text, std::u16string_view title, MessageIcon icon) override;
+
+    // Input, in the order the user would give it.
+    void Push(const InputEvent& event) { input_.push_back(event); }
+    // A key: KeyDown, then KeyPress when it types a character (character > 0), then KeyUp.
+    void PushKey(int keyCode, int character, int shift = 0);
+    // A character typed on a key whose code the test does not care about.
+    void PushChar(int character);
+    void PushClick(int x, int y, int button = 1);
+    void PushDoubleClick(int x, int y);
+    void PushMouseMove(int x, int y);
+    bool HasPendingInput() const { return !input_.empty(); }
+
+    struct ShownMessage {
+        std::u16string Text;
+        std::u16string Title;
+        MessageIcon Icon;
+    };
+    const std::vector<ShownMessage>& Messages() const { return messages_; }
+    int PresentCount() const { return presentCount_; }
+    const Rect& LastVisibleArea() const { return lastVisibleArea_; }
+    CursorShape Cursor() const { return cursor_; }
+    const Picture& HandCursorPicture() const { return handCursor_; }
+    const Picture& Icon() const { return icon_; }
+
+private:
+    ScreenMetrics metrics_;
+    std::deque<InputEvent> input_;
+    std::vector<ShownMessage> messages_;
+    int presentCount_ = 0;
+    Rect lastVisibleArea_;
+    CursorShape cursor_ = CursorShape::Arrow;
+    Picture handCursor_;
+    Picture icon_;
+};
+
+} // namespace platform

@@ -1,0 +1,282 @@
+#include "ToolkitFixture.h"
+
+#include "platform/BlockCopy.h"
+#include "platform/Form.h"
+#include "platform/KeyCodes.h"
+#include "platform/Label.h"
+#include "platform/PictureBox.h"
+#include "platform/Timer.h"
+
+#include <string>
+#include <vector>
+
+using namespace platform;
+
+namespace {
+
+constexpr Color Red = Rgb(255, 0, 0);
+constexpr Color Green = Rgb(0, 128, 0);
+constexpr Color Blue = Rgb(0, 0, 255);
+constexpr Color White = Rgb(255, 255, 255);
+
+// A window that writes down what happens to it.
+class RecordingForm : public Form {
+public:
+    RecordingForm(Application& app, std::string name, std::vector<std::string>& log,
+                  platform::ScaleMode mode = platform::ScaleMode::Pixels)
+        : Form(app, mode), name_(std::move(name)), log_(log)
+    {
+        Design(200, 100);
+    }
+    void OnLoad() override { log_.push_back(name_ + ".Load"); }
+    void OnUnload() override { log_.push_back(name_ + ".Unload"); }
+    void OnActivate() override { log_.push_back(name_ + ".Activate"); }
+    void OnDeactivate() override { log_.push_back(name_ + ".Deactivate"); }
+    void OnKeyDown(int keyCode, int shift) override
+    {
+        log_.push_back(name_ + ".KeyDown " + std::to_string(keyCode) + " " + std::to_string(shift));
+    }
+    void OnKeyPress(std::int16_t keyAscii) override { log_.push_back(name_ + ".KeyPress " + std::to_string(keyAscii)); }
+
+private:
+    std::string name_;
+    std::vector<std::string>& log_;
+};
+
+Surface Solid(int w, int h, Color c) { return Surface(w, h, c); }
+
+} // namespace
+
+class ToolkitTest : public ToolkitFixture {
+protected:
+    std::vector<std::string> log;
+};
+
+TEST_F(ToolkitTest, PersistentDrawingGoesIntoTheImageEvenWhileHidden)
+{
+    RecordingForm form(app, "F", log);
+    PictureBox box(form);
+    box.Design(10, 10, 20, 20);
+    box.SetVisible(false);
+    box.SetAutoRedraw(true);
+    box.SetBackColor(White);
+    form.Show();
+    Run();
+
+    Surface red = Solid(5, 5, Red);
+    PictureBox source(form);
+    source.Design(0, 0, 5, 5);
+    source.SetVisible(false);
+    source.SetAutoRedraw(true);
+    source.SetPicture(MakePicture(std::move(red)));
+    BitBlt(box.Dc(), 2, 3, 5, 5, source.Dc(), 0, 0, SRCCOPY);
+    Run();
+
+    ASSERT_NE(box.Image(), nullptr);
+    EXPECT_EQ(box.Image()->At(2, 3), Red);
+    EXPECT_EQ(box.Image()->At(6, 7), Red);
+    EXPECT_EQ(box.Image()->At(7, 3), White);
+    // Hidden: the screen shows the window's background there, not the drawing.
+    EXPECT_NE(Pixel(12, 13), Red);
+
+    box.SetVisible(true);
+    Run();
+    EXPECT_EQ(Pixel(12, 13), Red) << "the image is what the box shows when it repaints";
+}
+
+TEST_F(ToolkitTest, DrawingWithoutPersistenceGoesStraightToTheScreenAndIsLostOnRepaint)
+{
+    RecordingForm form(app, "F", log);
+    form.Move(150, 300, 200 * 15, 100 * 15); // 10, 20 pixels
+    form.SetBackColor(Green);
+    PictureBox box(form);
+    box.Design(10, 10, 20, 20);
+    box.SetBackColor(White);
+    form.Show();
+    Run();
+    EXPECT_EQ(Pixel(10 + 10, 20 + 10), White);
+
+    PictureBox source(form);
+    source.SetVisible(false);
+    source.Design(0, 0, 40, 40);
+    source.SetBackColor(Blue);
+    source.SetAutoRedraw(true);
+    // A copy larger than the box is cut at the box's edges.
+    BitBlt(box.Dc(), -5, -5, 40, 40, source.Dc(), 0, 0, SRCCOPY);
+    EXPECT_EQ(Pixel(20, 30), Blue);
+    EXPECT_EQ(Pixel(39, 49), Blue);
+    EXPECT_EQ(Pixel(40, 50), Green) << "outside the box nothing is drawn";
+    EXPECT_EQ(Pixel(19, 29), Green);
+    EXPECT_EQ(box.Image(), nullptr);
+
+    box.Refresh();
+    EXPECT_EQ(Pixel(20, 30), White) << "a repaint shows the box's own background again";
+}
+
+TEST_F(ToolkitTest, PressesGoToTheTopmostVisibleControlPictureBoxesAboveLabels)
+{
+    RecordingForm form(app, "F", log);
+    Label label(form);
+    label.Design(0, 0, 50, 50);
+    PictureBox lower(form);
+    lower.Design(10, 10, 20, 20);
+    PictureBox upper(form);
+    upper.Design(20, 20, 20, 20);
+    std::vector<std::string> hits;
+    label.MouseDown = [&](int, int, float, float) { hits.push_back("label"); };
+    lower.MouseDown = [&](int, int, float, float) { hits.push_back("lower"); };
+    upper.MouseDown = [&](int, int, float, float) { hits.push_back("upper"); };
+    form.Show();
+    Run();
+
+    struct Case {
+        int x, y;
+        bool upperVisible;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {5, 5, true, "label"},   {15, 15, true, "lower"}, {25, 25, true, "upper"},
+        {25, 25, false, "lower"}, {35, 35, false, "label"}, {60, 60, true, nullptr},
+    };
+    for (const Case& c : cases) {
+        hits.clear();
+        upper.SetVisible(c.upperVisible);
+        video.PushClick(c.x, c.y);
+        Run();
+        if (c.expected == nullptr) {
+            EXPECT_TRUE(hits.empty()) << c.x << "," << c.y;
+        } else {
+            ASSERT_EQ(hits.size(), 1u) << c.x << "," << c.y;
+            EXPECT_EQ(hits[0], c.expected) << c.x << "," << c.y;
+        }
+    }
+}
+
+TEST_F(ToolkitTest, DoubleClickReplacesTheSecondMouseDownAndGivesOneClick)
+{
+    RecordingForm form(app, "F", log);
+    Label area(form);
+    area.Design(0, 0, 30, 30);
+    area.MouseDown = [&](int button, int, float, float) { log.push_back("MouseDown " + std::to_string(button)); };
+    area.Click = [&] { log.push_back("Click"); };
+    area.DblClick = [&] { log.push_back("DblClick"); };
+    form.Show();
+    Run();
+    log.clear();
+    video.PushDoubleClick(5, 5);
+    Run();
+    EXPECT_EQ(log, (std::vector<std::string>{"MouseDown 1", "Click", "DblClick"}));
+}
+
+TEST_F(ToolkitTest, KeysReachTheActiveWindowWithTheirCodes)
+{
+    RecordingForm form(app, "F", log);
+    form.Show();
+    Run();
+    log.clear();
+    video.PushKey(KeyCode::Return, 13);
+    video.PushKey(KeyCode::Numpad0 + 5, '5');
+    video.PushKey(KeyCode::Digit0 + 1, '1', ShiftState::Shift);
+    video.PushKey(KeyCode::Left, 0);
+    Run();
+    EXPECT_EQ(log, (std::vector<std::string>{"F.KeyDown 13 0", "F.KeyPress 13", "F.KeyDown 101 0", "F.KeyPress 53",
+                                             "F.KeyDown 49 1", "F.KeyPress 49", "F.KeyDown 37 0"}));
+}
+
+TEST_F(ToolkitTest, WindowsLoadAtFirstUseAndActivationFollowsTheTopmostShownWindow)
+{
+    RecordingForm a(app, "A", log);
+    RecordingForm b(app, "B", log);
+    a.Show();
+    Run();
+    b.Show();
+    b.Show();
+    Run();
+    b.Hide();
+    Run();
+    // Shown and hidden within one handler: only the end state counts.
+    b.Show();
+    a.Show();
+    Run();
+    a.Unload();
+    Run();
+    a.Show();
+    Run();
+    EXPECT_EQ(log, (std::vector<std::string>{"A.Load", "A.Activate", "B.Load", "A.Deactivate", "B.Activate",
+                                             "B.Deactivate", "A.Activate", "A.Unload", "B.Activate", "A.Load",
+                                             "B.Deactivate", "A.Activate"}));
+}
+
+TEST_F(ToolkitTest, TimersFireInOrderAndRestartWhenEnabledAgain)
+{
+    RecordingForm form(app, "F", log);
+    Timer fast(form);
+    Timer slow(form);
+    fast.SetInterval(200);
+    slow.SetInterval(500);
+    fast.Tick = [&] { log.push_back("fast " + std::to_string(clock.MonotonicMs())); };
+    slow.Tick = [&] { log.push_back("slow " + std::to_string(clock.MonotonicMs())); };
+    fast.SetEnabled(true);
+    slow.SetEnabled(true);
+    Advance(1000);
+    EXPECT_EQ(log, (std::vector<std::string>{"fast 200", "fast 400", "slow 500", "fast 600", "fast 800",
+                                             "fast 1000", "slow 1000"}));
+
+    log.clear();
+    Advance(100); // 1100
+    slow.SetEnabled(false);
+    slow.SetEnabled(true); // restarts: next at 1600, not 1500
+    fast.SetEnabled(true); // already running: keeps its tick at 1200
+    Advance(500);
+    EXPECT_EQ(log, (std::vector<std::string>{"fast 1200", "fast 1400", "fast 1600", "slow 1600"}));
+}
+
+TEST_F(ToolkitTest, EventsArrivingDuringABusyWaitAreHandledAfterItInOrder)
+{
+    RecordingForm form(app, "F", log);
+    form.Show();
+    Run();
+    log.clear();
+    Label area(form);
+    area.Design(0, 0, 50, 50);
+    area.Click = [&] {
+        log.push_back("busy start");
+        // The user types while the handler spins on the clock.
+        video.PushKey(KeyCode::Digit0 + 2, '2');
+        const float start = clock.SecondsSinceMidnight();
+        while (clock.SecondsSinceMidnight() <= start + 0.5f) {
+            app.PresentIfChanged();
+        }
+        log.push_back("busy end");
+    };
+    video.PushClick(5, 5);
+    video.PushKey(KeyCode::Digit0 + 3, '3');
+    Run();
+    EXPECT_EQ(log, (std::vector<std::string>{"busy start", "busy end", "F.KeyDown 51 0", "F.KeyPress 51",
+                                             "F.KeyDown 50 0", "F.KeyPress 50"}));
+}
+
+TEST(ToolkitUnits, ControlsKeepTheirDesignedPixelsOnlyAfterScaling)
+{
+    // At 12 twips to the pixel a control designed 32 pixels wide shows 40 pixels wide until
+    // its window multiplies it by 0.8.
+    HeadlessVideo video({1280, 1024, 12.0f});
+    VirtualClock clock;
+    NullTextRenderer text;
+    Application app(video, clock, text);
+    Form pixels(app, ScaleMode::Pixels);
+    Form twips(app, ScaleMode::Twips);
+    PictureBox inPixels(pixels);
+    PictureBox inTwips(twips);
+    inPixels.Design(100, 50, 32, 32);
+    inTwips.Design(100, 50, 32, 32);
+
+    EXPECT_FLOAT_EQ(inPixels.Width(), 40.0f);
+    EXPECT_FLOAT_EQ(inTwips.Width(), 480.0f);
+    EXPECT_EQ(inPixels.PixelRect(), (Rect{125, 63, 40, 40}));
+    inPixels.SetWidth(inPixels.Width() * 0.8f);
+    inTwips.SetWidth(inTwips.Width() * 0.8f);
+    EXPECT_EQ(inPixels.PixelWidth(), 32);
+    EXPECT_EQ(inTwips.PixelWidth(), 32);
+    EXPECT_FLOAT_EQ(app.ScreenWidthTwips(), 1280.0f * 12.0f);
+}
