@@ -3,10 +3,11 @@
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <vector>
 
-// A small reader of uncompressed BMP files (1, 4, 8 and 24 bits), for looking at the built-in
-// pictures in tests.
+#include "platform/Surface.h"
+
+// A built-in picture as the program sees it (decoded by the program's own BMP reader), with the
+// colour depth that its file header declares.
 struct Rgb {
     std::uint8_t r = 0;
     std::uint8_t g = 0;
@@ -17,18 +18,20 @@ struct Rgb {
 
 class BmpPicture {
 public:
-    // Empty when the bytes are no uncompressed BMP of a depth we read.
+    // Empty when the program's reader refuses the bytes.
     static std::optional<BmpPicture> Decode(std::span<const std::uint8_t> bytes);
 
-    int Width() const { return width_; }
-    int Height() const { return height_; }
+    BmpPicture() = default;
+    BmpPicture(BmpPicture&&) noexcept = default;
+    BmpPicture& operator=(BmpPicture&&) noexcept = default;
+
+    int Width() const { return pixels_.Width(); }
+    int Height() const { return pixels_.Height(); }
     int BitsPerPixel() const { return bits_; }
     // The colour at (x, y), y counted from the top.
-    Rgb At(int x, int y) const { return pixels_[static_cast<std::size_t>(y * width_ + x)]; }
+    Rgb At(int x, int y) const;
 
 private:
-    int width_ = 0;
-    int height_ = 0;
+    platform::Surface pixels_;
     int bits_ = 0;
-    std::vector<Rgb> pixels_;
 };

@@ -75,12 +75,12 @@ std::vector<ExpectedPicture> EveryPicture()
 
 BmpPicture Picture(const std::string& name)
 {
-    const auto decoded = BmpPicture::Decode(resources::BuiltInFile(name));
+    auto decoded = BmpPicture::Decode(resources::BuiltInFile(name));
     if (!decoded) {
         ADD_FAILURE() << name << " is missing or is no BMP we can read";
         return {};
     }
-    return *decoded;
+    return std::move(*decoded);
 }
 
 TEST(BuiltInPictures, EachHasItsSizeDepthAndColours)
