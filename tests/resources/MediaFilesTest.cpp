@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/MeasureMidiLength.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -76,6 +78,10 @@ TEST(MediaFiles, TunesAreWholeMidiFiles)
         }
         EXPECT_EQ(at, b.size());
         EXPECT_GT(tracks, 1);
+        // The program's own reader takes every event; a tune lasts seconds, not a blip.
+        const auto length = platform::MeasureMidiLength(b);
+        ASSERT_TRUE(length.has_value());
+        EXPECT_GT(*length, 5000);
     }
 }
 
