@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -110,6 +111,32 @@ TEST(BuiltInPictures, UnknownNamesGiveNothing)
     for (const char* name : {"", "title.bmp", "TITLE", "KEYPIC19.BMP", "KEYPIC99.BMP", "KEYPIC9.BMP",
                              "TUTOR7.BMP", "00000001.BMP"}) {
         EXPECT_TRUE(resources::BuiltInFile(name).empty()) << name;
+    }
+}
+
+// Within a group each key stands for its own component, so no two of its pictures may look alike
+// (a blank or a repeated picture would leave the learner guessing); the group pictures likewise.
+TEST(BuiltInPictures, KeypadPicturesOfOneGroupAllDiffer)
+{
+    auto pixels = [](const BmpPicture& picture) {
+        std::vector<Rgb> all;
+        for (int y = 0; y < picture.Height(); ++y) {
+            for (int x = 0; x < picture.Width(); ++x) {
+                all.push_back(picture.At(x, y));
+            }
+        }
+        return all;
+    };
+    for (int group = 0; group <= 9; ++group) {
+        SCOPED_TRACE(testing::Message() << "group " << group);
+        std::set<std::vector<Rgb>> seen;
+        for (int square = 0; square <= 8; ++square) {
+            const auto shown = pixels(Picture(KeypadPicture(10 * group + square)));
+            EXPECT_TRUE(seen.insert(shown).second) << "square " << square << " repeats a picture";
+            EXPECT_NE(std::count(shown.begin(), shown.end(), kWhite),
+                      static_cast<std::ptrdiff_t>(shown.size()))
+                << "square " << square << " is blank";
+        }
     }
 }
 

@@ -21,8 +21,18 @@ GROUP_SHAPES = {
     3: [("line", [(8, 26), (8, 8), (24, 8), (24, 26)])],  # an arch open at the bottom
 }
 
-# Components that the sans font lacks are drawn from the Ming font.
-SANS_MISSING = set("⺌⺮")
+def _has_glyph(path, text):
+    """False when the font would draw its "missing glyph" box for `text`."""
+    probe = font(path, 40)
+    return bytes(probe.getmask(text)) != bytes(probe.getmask("\uffff"))
+
+
+def _component_font_path(text):
+    """The sans font where it has the component, else the Ming font (which has them all)."""
+    for path in (SANS_CJK, UMING):
+        if _has_glyph(path, text):
+            return path
+    raise ValueError(f"no font of ours draws the component {text}")
 
 
 def paint_shape(d, s, shape, unit=1.0, offset=(0, 0), stroke=STROKE):
@@ -80,7 +90,7 @@ def _component_mask(text, box, squeeze=1.0, size=(32, 32)):
     `box` (left, top, right, bottom) and is narrowed by `squeeze`: a component keeps the place it
     has in a character (the hand at the left, grass on top)."""
     s = 8
-    path = UMING if text in SANS_MISSING else SANS_CJK
+    path = _component_font_path(text)
     em = (box[3] - box[1]) * s
     big = font(path, em)
     glyph = Image.new("L", (em, em), 0)
