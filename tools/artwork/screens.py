@@ -107,6 +107,7 @@ def title_picture():
                         keypad.paint_shape(dd, s, keypad.GROUP_SHAPES[k], unit=0.75,
                                            offset=(ox + 2, oy + 2), stroke=4.5))
         fill_mask(img, m, (0, 0, 255))
+    mascot.draw_mascot(img, (690, 405), 42, "laugh")
     menu_font = cjk_font(40, sans=True)
     for word, box in layout.TITLE_MENU:
         rounded_panel(img, box, 14, (255, 255, 255), (40, 80, 190), 3)

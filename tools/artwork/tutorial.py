@@ -301,7 +301,7 @@ def page_4(table, components):
     y = _paragraph(img, (40, 90), [
         "分成左右兩部分的字是「分體字」：群組鍵和特徵鍵看左半部，",
         "第三鍵按右半部所屬的群組，然後選字。"])
-    examples = [split_example(table, components, *spec) for spec in (
+    examples = [split_example(table, components, *parts) for parts in (
         ("好", "女", "子", 5), ("林", "木", "木", 1), ("請", "言", "青", 1),
         ("他", "亻", "也", 5), ("吃", "口", "乞", 9), ("都", "耂", "阝", 5))]
     for i, (example, note) in enumerate(examples):
