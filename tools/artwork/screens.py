@@ -131,14 +131,15 @@ def result_picture():
     draw_text_centred(d, (0, 40, 800, 120), "測驗成績", cjk_font(64, sans=True), (255, 230, 120),
                       stroke=2, stroke_fill=(60, 30, 80))
     score = layout.RESULT_SCORE
-    rounded_panel(img, (score[0] - 16, score[1] + 10, score[2] + 16, score[3] - 10), 30,
+    # Wide enough for a three-digit score, which is wider than the label itself.
+    rounded_panel(img, (score[0] - 36, score[1] + 10, score[2] + 32, score[3] - 10), 30,
                   (50, 60, 150), (140, 150, 230), 3)
     d = ImageDraw.Draw(img)
     label = cjk_font(40, sans=True)
     cy = (score[1] + score[3]) / 2
-    draw_text_centred(d, (40, cy - 60, 320, cy - 10), "每分鐘", label, (235, 240, 255))
-    draw_text_centred(d, (40, cy + 10, 320, cy + 60), "打對", label, (235, 240, 255))
-    draw_text_centred(d, (630, cy - 30, 760, cy + 30), "字", cjk_font(56, sans=True),
+    draw_text_centred(d, (30, cy - 60, 300, cy - 10), "每分鐘", label, (235, 240, 255))
+    draw_text_centred(d, (30, cy + 10, 300, cy + 60), "打對", label, (235, 240, 255))
+    draw_text_centred(d, (650, cy - 30, 770, cy + 30), "字", cjk_font(56, sans=True),
                       (235, 240, 255))
     draw_text_centred(d, (0, 500, 800, 540), "按任意鍵回到主選單", cjk_font(28, sans=True),
                       (190, 200, 240))
