@@ -54,7 +54,9 @@ std::u16string Units(const std::vector<std::uint8_t>& bytes)
     return units;
 }
 
-// Every candidate of the table's lists (one UTF-8 encoded character each, all below U+10000).
+// Every candidate of the table's two-key and three-key lists (one UTF-8 encoded character each, all
+// below U+10000). A character found only in a surname list has no key code that practice could
+// lead to, so those lists do not count.
 std::set<char16_t> TableCharacters(const fs::path& table)
 {
     std::set<char16_t> chars;
@@ -62,7 +64,10 @@ std::set<char16_t> TableCharacters(const fs::path& table)
     std::string line;
     while (std::getline(in, line)) {
         const auto tab = line.find('\t');
-        for (std::size_t i = tab == std::string::npos ? line.size() : tab + 1; i < line.size();) {
+        if (tab != 3) {
+            continue; // the surname lists, "10" to "90"
+        }
+        for (std::size_t i = tab + 1; i < line.size();) {
             const auto lead = static_cast<unsigned char>(line[i]);
             const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
             std::uint32_t code = length == 1 ? lead : lead & (0x3Fu >> (length - 1));

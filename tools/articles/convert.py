@@ -20,10 +20,14 @@ PUNCTUATION = "！：；。，、—？÷"
 
 
 def typeable(table_path):
+    """The punctuation and the characters of the two-key and three-key lists: one found only in a
+    surname list has no key code that practice could lead to."""
     chars = set(PUNCTUATION)
     with open(table_path, encoding="utf-8") as lines:
         for line in lines:
-            chars.update(line.rstrip("\n").split("\t")[1])
+            code, candidates = line.rstrip("\n").split("\t")
+            if len(code) == 3 and code != "000":
+                chars.update(candidates)
     return chars
 
 
