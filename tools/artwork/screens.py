@@ -6,7 +6,7 @@ import bmp
 import keypad
 import layout
 import mascot
-from draw import (SANS_BOLD, SANS_CJK, WHITE, cjk_font, draw_text_at, draw_text_centred, fill_mask,
+from draw import (SANS_BOLD, cjk_font, draw_text_at, draw_text_centred, fill_mask,
                   font, mix, rounded_panel, smooth_mask, soft_shadow, vertical_gradient)
 
 # Where the mascot sits on the practice background: its head, in window pixels.
@@ -27,12 +27,9 @@ def _arrow(d, s, box, up):
 
 def setup_picture():
     size = layout.SETUP
-    img = vertical_gradient(size, (34, 44, 96), (16, 18, 48))
+    img = vertical_gradient(size, (40, 52, 112), (16, 18, 48))
+    _keypad_pattern(img, (255, 255, 255), cell=40, alpha=0.07)
     d = ImageDraw.Draw(img)
-    # A faint diagonal sheen.
-    for i in range(-size[1], size[0], 24):
-        d.line([(i, size[1]), (i + size[1], 0)], fill=mix((34, 44, 96), (255, 255, 255), 0.015),
-               width=10)
     draw_text_at(d, (24, 16), "Dravik", font(SANS_BOLD, 30), (255, 255, 255))
     draw_text_at(d, (150, 28), "Vantu 九鍵輸入法 打字練習", cjk_font(16, sans=True), (170, 190, 240))
     draw_text_at(d, (40, 62), "遊戲設定", cjk_font(24, sans=True), (255, 210, 90))

@@ -7,7 +7,7 @@ import keypad
 import layout
 import mascot
 from draw import (SANS_BOLD, WHITE, cjk_font, draw_text_at, draw_text_centred, fill_mask, font,
-                  mix, rounded_panel, smooth_mask, vertical_gradient)
+                  rounded_panel, smooth_mask, vertical_gradient)
 
 # The lists every table of ours holds exactly as written here; used when no table file is given.
 FIXED_LISTS = {
