@@ -24,6 +24,13 @@ def font(path, size):
     return ImageFont.truetype(path, size)
 
 
+@lru_cache(maxsize=None)
+def has_glyph(path, text):
+    """False when the font would draw its "missing glyph" box for `text`."""
+    probe = font(path, 40)
+    return bytes(probe.getmask(text)) != bytes(probe.getmask("\uffff"))
+
+
 class Mixed:
     """A font pair for text that mixes Latin letters and Chinese: the Chinese sans font has no
     Latin letters, so runs of Latin text are drawn in the Latin font on the same baseline."""
@@ -32,12 +39,17 @@ class Mixed:
         self.size = size
         self.latin = font(latin, size)
         self.cjk = font(cjk, size)
+        self.cjk_path = cjk
+        self.ming = font(UMING, size)  # for the few components the sans face lacks
         self.ascent = max(self.latin.getmetrics()[0], self.cjk.getmetrics()[0])
 
     def _runs(self, text):
         runs = []
         for char in text:
-            fnt = self.latin if ord(char) < 0x2E80 else self.cjk
+            if ord(char) < 0x2E80:
+                fnt = self.latin
+            else:
+                fnt = self.cjk if has_glyph(self.cjk_path, char) else self.ming
             if runs and runs[-1][0] is fnt:
                 runs[-1][1] += char
             else:

@@ -5,7 +5,7 @@ from PIL import Image, ImageChops, ImageDraw, ImageFilter
 
 import layout
 from draw import (BLACK, BLUE, SANS_BOLD, SANS_CJK, UMING, WHITE, draw_text_centred, font,
-                  smooth_mask)
+                  has_glyph, smooth_mask)
 
 # Group shapes on a 32-unit grid, by group key: (kind, points) drawn with a round pen.
 STROKE = 4.6
@@ -21,16 +21,10 @@ GROUP_SHAPES = {
     3: [("line", [(8, 26), (8, 8), (24, 8), (24, 26)])],  # an arch open at the bottom
 }
 
-def _has_glyph(path, text):
-    """False when the font would draw its "missing glyph" box for `text`."""
-    probe = font(path, 40)
-    return bytes(probe.getmask(text)) != bytes(probe.getmask("\uffff"))
-
-
 def _component_font_path(text):
     """The sans font where it has the component, else the Ming font (which has them all)."""
     for path in (SANS_CJK, UMING):
-        if _has_glyph(path, text):
+        if has_glyph(path, text):
             return path
     raise ValueError(f"no font of ours draws the component {text}")
 

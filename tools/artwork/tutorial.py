@@ -274,8 +274,9 @@ def page_2(table, components):
 def page_3(table, components):
     img = _page("第三步：整體字按零", 3)
     y = _paragraph(img, (40, 90), [
-        "不分左右兩部分的字是「整體字」：按群組鍵、特徵鍵，",
-        "再按 0，九個方格就列出候選字，按字所在的鍵選字。"])
+        "不分左右兩部分的字是「整體字」；部件在上面或外面的也算，",
+        "例如「者」是耂在日上。按群組鍵、特徵鍵，再按 0，",
+        "九個方格就列出候選字，按字所在的鍵選字。"])
     examples = [whole_example(table, components, char, part)
                 for char, part in (("三", "王"), ("是", "日"), ("者", "耂"))]
     for example in examples:
@@ -284,11 +285,11 @@ def page_3(table, components):
     for i, example in enumerate(examples):
         g, c = int(example.code[0]), int(example.code[1])
         note = f"{GROUP_NAMES[g].split('　')[0]} 群組，「{'／'.join(components[(g, c)])}」部件"
-        _example_row(img, (40, y + 30 + 62 * i), example, note)
+        _example_row(img, (40, y + 24 + 58 * i), example, note)
     first = examples[0]
-    _keypad(img, (560, y + 24), _candidates_on_squares(table[first.code]), cell=56,
+    _keypad(img, (560, y + 14), _candidates_on_squares(table[first.code]), cell=56,
             title=f"按 {' '.join(first.code)} 後的方格")
-    _paragraph(img, (40, y + 240), [
+    _paragraph(img, (40, y + 210), [
         "候選字按 1 到 9 的鍵排列：1 在左下，9 在右上。",
         f"「{first.char}」在鍵 {first.pick}，按 {first.pick} 就打出來了。",
         "",
@@ -303,14 +304,15 @@ def page_4(table, components):
         "第三鍵按右半部所屬的群組，然後選字。"])
     examples = [split_example(table, components, *parts) for parts in (
         ("好", "女", "子", 5), ("林", "木", "木", 1), ("請", "言", "青", 1),
-        ("他", "亻", "也", 5), ("吃", "口", "乞", 9), ("都", "耂", "阝", 5))]
+        ("他", "亻", "也", 5), ("著", "艹", "者", 1), ("都", "耂", "阝", 5))]
     for i, (example, note) in enumerate(examples):
-        _example_row(img, (40, y + 20 + 56 * i), example, note)
+        _example_row(img, (40, y + 16 + 52 * i), example, note)
     first = examples[0][0]
     _keypad(img, (570, y + 20), _candidates_on_squares(table[first.code]), cell=56,
             title=f"按 {' '.join(first.code)} 後的方格")
-    _paragraph(img, (40, y + 370), [
-        "練習時的提示「分體字選右特徵」，就是要你按右半部的群組。"], 20, (60, 70, 110))
+    _paragraph(img, (40, y + 336), [
+        "艹、扌、氵、亻、宀、⺮ 等部件總是分體，它下面或旁邊的部分就算右半部。",
+        "練習時的提示「分體字選右特徵」，就是要你按右半部的群組。"], 18, (60, 70, 110), 10)
     return img
 
 
