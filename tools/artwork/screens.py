@@ -161,23 +161,40 @@ def _window_panes(img, fill, frame, pane=(100, 75), bar=6):
                    fill=edge)
 
 
+def _offset_triangle(points, offsets):
+    """The triangle whose edges lie `offsets[i]` pixels inside edge i (from point i to i + 1)."""
+    lines = []
+    for i, d in enumerate(offsets):
+        (x1, y1), (x2, y2) = points[i], points[(i + 1) % 3]
+        length = ((x2 - x1) ** 2 + (y2 - y1) ** 2) ** 0.5
+        # The inward normal of a clockwise triangle on a y-down screen.
+        nx, ny = -(y2 - y1) / length, (x2 - x1) / length
+        lines.append(((x1 + nx * d, y1 + ny * d), (x2 - x1, y2 - y1)))
+    corners = []
+    for i in range(3):
+        (p, r), (q, t) = lines[i - 1], lines[i]
+        cross = r[0] * t[1] - r[1] * t[0]
+        u = ((q[0] - p[0]) * t[1] - (q[1] - p[1]) * t[0]) / cross
+        corners.append((p[0] + u * r[0], p[1] + u * r[1]))
+    return corners
+
+
 def _speech_bubble(img, tail_to):
+    """The red-framed bubble with a tail from its left side to `tail_to`."""
     left, top, right, bottom = layout.BUBBLE
-    red, white = (215, 35, 40), (255, 255, 255)
-    tail_base = (left + 6, bottom - 70), (left + 6, bottom - 30)
+    red, white, frame = (215, 35, 40), (255, 255, 255), 5
+    # Tip, then the two base corners well inside the bubble (clockwise on screen).
+    tail = [tail_to, (left + 24, bottom - 92), (left + 24, bottom - 40)]
+    inner_tail = _offset_triangle(tail, [frame, -30, frame])
 
     def outer(d, s):
         d.rounded_rectangle([left * s, top * s, right * s, bottom * s], 28 * s, fill=255)
-        d.polygon([(tail_base[0][0] * s, (tail_base[0][1] - 6) * s), (tail_to[0] * s,
-                   tail_to[1] * s), (tail_base[1][0] * s, (tail_base[1][1] + 6) * s)], fill=255)
+        d.polygon([(x * s, y * s) for x, y in tail], fill=255)
 
     def inner(d, s):
-        b = 5
-        d.rounded_rectangle([(left + b) * s, (top + b) * s, (right - b) * s, (bottom - b) * s],
-                            23 * s, fill=255)
-        d.polygon([((tail_base[0][0] + 8) * s, tail_base[0][1] * s),
-                   ((tail_to[0] + 9) * s, (tail_to[1] + 0) * s),
-                   ((tail_base[1][0] + 8) * s, tail_base[1][1] * s)], fill=255)
+        d.rounded_rectangle([(left + frame) * s, (top + frame) * s, (right - frame) * s,
+                             (bottom - frame) * s], (28 - frame) * s, fill=255)
+        d.polygon([(x * s, y * s) for x, y in inner_tail], fill=255)
 
     outer_mask = smooth_mask(img.size, outer)
     soft_shadow(img, outer_mask, (4, 4), 5, 90)
