@@ -108,8 +108,8 @@ TEST(BuiltInPictures, EachHasItsSizeDepthAndColours)
 
 TEST(BuiltInPictures, UnknownNamesGiveNothing)
 {
-    for (const char* name : {"", "title.bmp", "TITLE", "KEYPIC19.BMP", "KEYPIC99.BMP", "KEYPIC9.BMP",
-                             "TUTOR7.BMP", "00000001.BMP"}) {
+    for (const char* name : {"", "title.bmp", "TITLE", "KEYPIC19.BMP", "KEYPIC99.BMP",
+                             "KEYPIC9.BMP", "TUTOR7.BMP", "00000001.BMP"}) {
         EXPECT_TRUE(resources::BuiltInFile(name).empty()) << name;
     }
 }
@@ -232,7 +232,8 @@ TEST(BuiltInPictures, FaceMatchesThePracticeBackgroundOutsideTheHead)
     for (int y = 0; y < 200; ++y) {
         for (int x = 0; x < 200; ++x) {
             const bool differs = face.At(x, y) != background.At(x, 400 + y);
-            const bool onHead = x >= kHeadLeft && x <= kHeadRight && y >= kHeadTop && y <= kHeadBottom;
+            const bool onHead =
+                x >= kHeadLeft && x <= kHeadRight && y >= kHeadTop && y <= kHeadBottom;
             (onHead ? differentOnHead : differentOutside) += differs;
         }
     }

@@ -35,7 +35,8 @@ std::uint32_t Big32(const std::vector<std::uint8_t>& b, std::size_t at)
 
 bool TagAt(const std::vector<std::uint8_t>& b, std::size_t at, std::string_view tag)
 {
-    return at + tag.size() <= b.size() && std::equal(tag.begin(), tag.end(), b.begin() + static_cast<long>(at));
+    return at + tag.size() <= b.size() &&
+           std::equal(tag.begin(), tag.end(), b.begin() + static_cast<std::ptrdiff_t>(at));
 }
 
 // Plain PCM that any sound player takes: RIFF/WAVE, a format chunk, then the samples to the end.

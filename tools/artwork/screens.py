@@ -40,8 +40,8 @@ def setup_picture():
         draw_text_centred(d, (64, cy - 14, 64 + label_font.getlength(label), cy + 14), label,
                           label_font, (235, 240, 255))
         # The well behind the value, and the arrow pair under the two hot areas.
-        rounded_panel(img, (value[0] - 4, value[1] + 1, min(value[2] + 4, up[0] - 4), value[3] - 1), 6,
-                      (8, 10, 30), (80, 96, 160), 1, shadow=False)
+        well = (value[0] - 4, value[1] + 1, min(value[2] + 4, up[0] - 4), value[3] - 1)
+        rounded_panel(img, well, 6, (8, 10, 30), (80, 96, 160), 1, shadow=False)
         pair = (up[0], up[1], up[2], down[3])
         rounded_panel(img, pair, 5, (58, 74, 140), (120, 140, 210), 1, shadow=False)
         d.line([(up[0] + 4, up[3] - 1), (up[2] - 4, up[3] - 1)], fill=(34, 44, 96))
@@ -64,9 +64,9 @@ def _keypad_pattern(img, colour, cell=40, alpha=1.0):
     for row in range(h // cell + 1):
         for col in range(w // cell + 1):
             key = keys[(row * 3 + col) % 9]
+            inset = (cell - 32 * 0.6) / 2
             m = smooth_mask((cell, cell), lambda d, s, k=key: keypad.paint_shape(
-                d, s, keypad.GROUP_SHAPES[k], unit=0.6, offset=((cell - 19.2) / 2, (cell - 19.2) / 2),
-                stroke=4.0))
+                d, s, keypad.GROUP_SHAPES[k], unit=0.6, offset=(inset, inset), stroke=4.0))
             shape_mask.paste(m, (col * cell, row * cell))
     fill_mask(img, shape_mask.point(lambda v: round(v * alpha)), colour)
 

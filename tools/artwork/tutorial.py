@@ -52,7 +52,8 @@ class Example:
     def __init__(self, table, char, code):
         candidates = table.get(code, "")
         if char not in candidates:
-            raise ValueError(f"the table has no {char} under {code}: the tutorial needs a new example")
+            raise ValueError(f"the table has no {char} under {code}: "
+                             "the tutorial needs a new example")
         position = candidates.index(char)
         self.char, self.code = char, code
         self.turns = position // 9  # presses of "0" to reach the character's page
