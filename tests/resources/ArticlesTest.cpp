@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/FakeClock.h"
+#include "services/ArticleLoader.h"
+#include "services/TextTable.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -144,6 +148,39 @@ TEST(ProgramFolder, HoldsTheArticlesSoundsAndMusic)
         const fs::path copy = kProgram / "MEDIA" / name;
         EXPECT_TRUE(fs::is_regular_file(copy)) << copy;
         EXPECT_EQ(ReadBytes(copy), ReadBytes(kSource / "resources" / "MEDIA" / name)) << name;
+    }
+}
+
+// The program's own loader, pointed at the folders beside the program, reaches every article of
+// each folder as the clock moves on, and reads it as written (not the default text).
+TEST(ProgramFolder, TheLoaderReadsEveryArticle)
+{
+    for (const char* folder : {"DOCEX", "DOCTEST"}) {
+        SCOPED_TRACE(folder);
+        std::set<std::u16string> written;
+        for (const auto& source : ArticleFiles(kSource / "resources" / folder)) {
+            std::u16string kept;
+            for (const char16_t unit : Units(ReadBytes(source))) {
+                if (unit >= 0x100) {
+                    kept.push_back(unit);
+                }
+            }
+            written.insert(kept);
+        }
+        fixtures::FakeClock clock;
+        services::TextTable texts;
+        services::ArticleLoader loader(texts, clock);
+        std::set<std::u16string> loaded;
+        for (std::size_t second = 0; second < written.size(); ++second) {
+            const std::u16string text = loader.LoadArticle((kProgram / folder).string() + "/");
+            for (const auto& article : written) {
+                if (text.starts_with(article)) {
+                    loaded.insert(article);
+                }
+            }
+            clock.Advance(1000);
+        }
+        EXPECT_EQ(loaded, written);
     }
 }
 
