@@ -241,6 +241,88 @@ TEST(BuiltInPictures, FaceMatchesThePracticeBackgroundOutsideTheHead)
     EXPECT_GT(differentOnHead, 0) << "the face looks the same as on the background";
 }
 
+struct HotArea {
+    int left, top, width, height;
+    bool Contains(int x, int y) const
+    {
+        return x >= left && x < left + width && y >= top && y < top + height;
+    }
+};
+
+// The setup dialog's arrows lie under their hot areas: the up arrow widens downwards, the down
+// arrow narrows, and no arrow ink lies beside them.
+TEST(BuiltInPictures, SetupArrowsLieUnderTheirHotAreas)
+{
+    struct Arrow {
+        HotArea area;
+        bool up;
+    };
+    std::vector<Arrow> arrows;
+    for (const int top : {100, 140, 180, 220}) {
+        arrows.push_back({{360, top, 33, 17}, true});
+        arrows.push_back({{360, top + 16, 33, 17}, false});
+    }
+    const BmpPicture setup = Picture("SETUP.BMP");
+    ASSERT_EQ(setup.Width(), 480);
+    auto gold = [&](int x, int y) {
+        const Rgb c = setup.At(x, y);
+        return c.r > 200 && c.g > 150 && c.b < 140; // the arrows' colour
+    };
+    for (const Arrow& arrow : arrows) {
+        SCOPED_TRACE(testing::Message() << (arrow.up ? "up" : "down") << " arrow at "
+                                        << arrow.area.top);
+        const HotArea& a = arrow.area;
+        int upper = 0;
+        int lower = 0;
+        for (int y = a.top; y < a.top + a.height; ++y) {
+            for (int x = a.left; x < a.left + a.width; ++x) {
+                (y < a.top + a.height / 2 ? upper : lower) += gold(x, y);
+            }
+        }
+        EXPECT_GT(upper + lower, 0);
+        EXPECT_EQ(arrow.up, lower > upper);
+    }
+    int astray = 0;
+    for (int y = 92; y < 300; ++y) {
+        for (int x = 300; x < 480; ++x) {
+            const bool inArea = std::any_of(arrows.begin(), arrows.end(),
+                                            [&](const Arrow& a) { return a.area.Contains(x, y); });
+            astray += gold(x, y) && !inArea;
+        }
+    }
+    EXPECT_EQ(astray, 0);
+}
+
+// The title's four menu words stand over their hot areas, and nowhere else along the bottom.
+TEST(BuiltInPictures, TitleMenuWordsLieOverTheirHotAreas)
+{
+    const HotArea areas[] = {{40, 512, 113, 57}, {240, 512, 113, 57}, {440, 512, 121, 57},
+                             {640, 512, 113, 57}};
+    const BmpPicture title = Picture("TITLE.BMP");
+    ASSERT_EQ(title.Width(), 800);
+    auto word = [&](int x, int y) {
+        const Rgb c = title.At(x, y);
+        const int dr = c.r - 20, dg = c.g - 50, db = c.b - 150; // the words' dark blue
+        return dr * dr + dg * dg + db * db < 30 * 30;
+    };
+    int inside[4] = {};
+    int astray = 0;
+    for (int y = 480; y < 598; ++y) {
+        for (int x = 0; x < 800; ++x) {
+            if (!word(x, y)) {
+                continue;
+            }
+            const auto* hit = std::find_if(std::begin(areas), std::end(areas),
+                                           [&](const HotArea& a) { return a.Contains(x, y); });
+            (hit == std::end(areas) ? astray : inside[hit - std::begin(areas)]) += 1;
+        }
+    }
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_GT(inside[i], 0) << "no word over hot area " << i;
+    }
+    EXPECT_EQ(astray, 0);
+}
+
 TEST(BuiltInPictures, CursorIsOpaqueAtItsHotspotAndMagentaAround)
 {
     constexpr int kHotspotX = 6;
