@@ -323,6 +323,39 @@ TEST(BuiltInPictures, TitleMenuWordsLieOverTheirHotAreas)
     EXPECT_EQ(astray, 0);
 }
 
+// Practice draws its two prompt lines (362 x 33 with their saved background) at (228, 388) and
+// (228, 442): they must fall on the speech bubble's white inside, framed in red left and right.
+TEST(BuiltInPictures, PromptLinesLieInsideTheSpeechBubble)
+{
+    const BmpPicture practice = Picture("PRACTISE.BMP");
+    ASSERT_EQ(practice.Width(), 800);
+    auto red = [&](int x, int y) {
+        const Rgb c = practice.At(x, y);
+        return c.r > 180 && c.g < 90 && c.b < 90;
+    };
+    for (const int top : {388, 442}) {
+        SCOPED_TRACE(testing::Message() << "prompt line at y " << top);
+        int notWhite = 0;
+        for (int y = top; y < top + 33; ++y) {
+            for (int x = 228; x < 228 + 362; ++x) {
+                notWhite += practice.At(x, y) != kWhite;
+            }
+        }
+        EXPECT_EQ(notWhite, 0);
+        const int middle = top + 16;
+        bool frameLeft = false;
+        bool frameRight = false;
+        for (int x = 180; x < 228; ++x) {
+            frameLeft = frameLeft || red(x, middle);
+        }
+        for (int x = 590; x < 610; ++x) {
+            frameRight = frameRight || red(x, middle);
+        }
+        EXPECT_TRUE(frameLeft);
+        EXPECT_TRUE(frameRight);
+    }
+}
+
 TEST(BuiltInPictures, CursorIsOpaqueAtItsHotspotAndMagentaAround)
 {
     constexpr int kHotspotX = 6;

@@ -44,7 +44,8 @@ KEY_OK_AT, KEY_OK = (620, 528), (100, 48)
 KEY_DEL_AT, KEY_DEL = (732, 528), (48, 48)
 
 # Practice: the speech bubble holds the two prompt lines; the mascot sits in the corner.
-BUBBLE = (190, 350, 594, 553)
+# Its white inside holds the prompt lines and their saved backgrounds (x 228 to 589).
+BUBBLE = (190, 350, 598, 553)
 PROMPT_LINES = [(228, 388, 589, 421), (228, 442, 589, 475)]
 FACE_AT, FACE = (0, 400), (200, 200)
 
