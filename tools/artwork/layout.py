@@ -25,9 +25,6 @@ TITLE_MENU = [
 RESULT_SCORE = (344, 200, 615, 444)
 
 # Training screens.
-TYPING_LINE = (15, 100, 800, 197)
-PREVIEW_LINE = (15, 250, 800, 347)
-FINGER_Y = 200
 KEYPAD_BOX_AT = (610, 350)
 KEYPAD_BOX = (180, 240)
 SQUARE = 32
@@ -46,12 +43,10 @@ KEY_DEL_AT, KEY_DEL = (732, 528), (48, 48)
 # Practice: the speech bubble holds the two prompt lines; the mascot sits in the corner.
 # Its white inside holds the prompt lines and their saved backgrounds (x 228 to 589).
 BUBBLE = (190, 350, 598, 553)
-PROMPT_LINES = [(228, 388, 589, 421), (228, 442, 589, 475)]
 FACE_AT, FACE = (0, 400), (200, 200)
 
 # Game: start messages and countdown digits.
-MESSAGE_AT, MESSAGE = (200, 200), (400, 200)
-DIGITS_AT = [(0, 460), (120, 460), (240, 460)]
+MESSAGE = (400, 200)
 DIGIT = (120, 120)
 FINGER = (50, 50)
 

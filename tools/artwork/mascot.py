@@ -24,6 +24,11 @@ SWEAT = (130, 200, 255)
 SWEAT_LINE = (40, 110, 200)
 
 NAME = "PIMOKO"
+NAME_HEIGHT = 7  # the tiny font's height
+
+
+def name_width():
+    return tiny_text_width(NAME)
 
 
 def _ellipse(d, s, cx, cy, rx, ry, fill, outline=None, width=0):

@@ -212,7 +212,13 @@ def page_0():
     fill_mask(img, tail, (220, 90, 30))
     draw_text_centred(ImageDraw.Draw(img), (410, 300, 614, 360), "一起來練習吧！",
                       cjk_font(24, sans=True), (220, 90, 30))
-    mascot.draw_mascot(img, (705, 457), 70, "laugh")
+    centre, radius = (705, 457), 70
+    mascot.draw_mascot(img, centre, radius, "laugh")
+    x, y = mascot.name_patch(centre, radius)
+    left, top, right, bottom = layout.MASCOT_NAME_AREA
+    if not (x >= left and y >= top and x + mascot.name_width() - 1 <= right and
+            y + mascot.NAME_HEIGHT - 1 <= bottom):
+        raise ValueError("the mascot's name must lie inside its press area")
     return img
 
 
