@@ -21,6 +21,7 @@ GROUP_SHAPES = {
     3: [("line", [(8, 26), (8, 8), (24, 8), (24, 26)])],  # an arch open at the bottom
 }
 
+
 def _component_font_path(text):
     """The sans font where it has the component, else the Ming font (which has them all)."""
     for path in (SANS_CJK, UMING):
@@ -79,10 +80,10 @@ def zero_key_picture():
     return _two_colour(outlined_text_mask((32, 32), "0", font(SANS_BOLD, 30), 2), BLUE, 100)
 
 
-def _component_mask(text, box, squeeze=1.0, size=(32, 32)):
+def _component_mask(text, box, size=(32, 32)):
     """Coverage of one component glyph drawn in its own em square, which fills the height of
-    `box` (left, top, right, bottom) and is narrowed by `squeeze`: a component keeps the place it
-    has in a character (the hand at the left, grass on top)."""
+    `box` (left, top, right, bottom): a component keeps the place it has in a character (the hand
+    at the left, grass on top)."""
     s = 8
     path = _component_font_path(text)
     em = (box[3] - box[1]) * s
@@ -90,7 +91,6 @@ def _component_mask(text, box, squeeze=1.0, size=(32, 32)):
     glyph = Image.new("L", (em, em), 0)
     ascent, descent = big.getmetrics()
     ImageDraw.Draw(glyph).text((0, (em - ascent - descent) / 2), text, font=big, fill=255)
-    glyph = glyph.resize((max(1, round(em * squeeze)), em), Image.Resampling.LANCZOS)
     canvas = Image.new("L", (size[0] * s, size[1] * s), 0)
     bw = (box[2] - box[0]) * s
     canvas.paste(glyph, (round(box[0] * s + (bw - glyph.width) / 2), box[1] * s))
@@ -106,10 +106,10 @@ def characteristic_picture(components):
     else:
         mask = Image.new("L", (32, 32), 0)
         # Side by side they would read as one character, so they stand apart diagonally.
-        places = {2: [((0, 0, 20, 20), 1.0), ((15, 15, 32, 32), 1.0)],
-                  3: [((0, 0, 16, 16), 1.0), ((16, 0, 32, 16), 1.0), ((8, 16, 24, 32), 1.0)]}
-        for text, (box, squeeze) in zip(components, places[len(components)]):
-            mask = ImageChops.lighter(mask, _component_mask(text, box, squeeze))
+        places = {2: [(0, 0, 20, 20), (15, 15, 32, 32)],
+                  3: [(0, 0, 16, 16), (16, 0, 32, 16), (8, 16, 24, 32)]}
+        for text, box in zip(components, places[len(components)]):
+            mask = ImageChops.lighter(mask, _component_mask(text, box))
     return _two_colour(mask, BLACK, 120)
 
 
