@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "fixtures/FakeClock.h"
+#include "resources/Utf8.h"
 #include "services/ArticleLoader.h"
 #include "services/TextTable.h"
 
@@ -58,8 +59,7 @@ std::u16string Units(const std::vector<std::uint8_t>& bytes)
     return units;
 }
 
-// Every candidate of the table's two-key and three-key lists (one UTF-8 encoded character each, all
-// below U+10000). A character found only in a surname list has no key code that practice could
+// Every candidate of the table's two-key and three-key lists. A character found only in a surname list has no key code that practice could
 // lead to, so those lists do not count.
 std::set<char16_t> TableCharacters(const fs::path& table)
 {
@@ -71,18 +71,8 @@ std::set<char16_t> TableCharacters(const fs::path& table)
         if (tab != 3) {
             continue; // the surname lists, "10" to "90"
         }
-        for (std::size_t i = tab + 1; i < line.size();) {
-            const auto lead = static_cast<unsigned char>(line[i]);
-            const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-            std::uint32_t code = length == 1 ? lead : lead & (0x3Fu >> (length - 1));
-            for (int k = 1; k < length && i + k < line.size(); ++k) {
-                code = code << 6 | (static_cast<unsigned char>(line[i + k]) & 0x3Fu);
-            }
-            if (code < 0x10000) {
-                chars.insert(static_cast<char16_t>(code));
-            }
-            i += static_cast<std::size_t>(length);
-        }
+        const std::u16string candidates = FromUtf8(std::string_view(line).substr(tab + 1));
+        chars.insert(candidates.begin(), candidates.end());
     }
     return chars;
 }

@@ -70,6 +70,12 @@ class Output:
         self._keep(name, image)
 
 
+def write_lines(path, rows):
+    with open(path, "w", encoding="utf-8") as f:
+        for row in rows:
+            f.write("\t".join(row) + "\n")
+
+
 def draw_keypad_pictures(out, components):
     for q, key in enumerate(layout.KEY_ON_SQUARE):
         out.two_colour(f"KEYPIC{q:02d}.BMP", keypad.group_picture(key), WHITE, BLUE)
@@ -78,6 +84,10 @@ def draw_keypad_pictures(out, components):
         for q, key in enumerate(layout.KEY_ON_SQUARE):
             picture = keypad.characteristic_picture(components[(group, key)])
             out.two_colour(f"KEYPIC{10 * group + q:02d}.BMP", picture, WHITE, BLACK)
+    # What the pictures show, so a test can hold it against the components file.
+    write_lines(os.path.join(ROOT, "resources", "keypad-components.tsv"),
+                [(str(g), str(c), "/".join(components[(g, c)]))
+                 for g in range(1, 10) for c in range(1, 10)])
     out.palettised("VANTUBOX.BMP", keypad.keypad_box())
     out.two_colour("KEYOK.BMP", keypad.key_ok_picture(), WHITE, BLUE)
     out.two_colour("KEYDEL.BMP", keypad.key_del_picture(), WHITE, BLUE)
@@ -109,6 +119,9 @@ def draw_screens(out, table, components):
     out.palettised("GAME.BMP", screens.game_picture())
     for number, page in enumerate(tutorial.pages(table, components)):
         out.palettised(f"TUTOR{number}.BMP", page)
+    # What the pages teach, so a test can hold it against the candidate table.
+    write_lines(os.path.join(ROOT, "resources", "tutorial-examples.tsv"),
+                [(e.char, e.code, "0" * e.turns + str(e.pick)) for e in table.taught])
 
 
 def contact_sheet(entries, columns, cell, scale):

@@ -35,15 +35,29 @@ CODE_KEY = (40, 90, 190)
 PICK_KEY = (225, 110, 30)
 
 
+class Table:
+    """The candidate lists by key code, remembering every example that the pages teach."""
+
+    def __init__(self, lists):
+        self.lists = lists
+        self.taught = []
+
+    def get(self, code, default=""):
+        return self.lists.get(code, default)
+
+    def __getitem__(self, code):
+        return self.lists[code]
+
+
 def load_table(path):
     if path is None:
-        return dict(FIXED_LISTS)
-    table = {}
+        return Table(dict(FIXED_LISTS))
+    lists = {}
     with open(path, encoding="utf-8") as lines:
         for line in lines:
             code, candidates = line.rstrip("\n").split("\t")
-            table[code] = candidates
-    return table
+            lists[code] = candidates
+    return Table(lists)
 
 
 class Example:
@@ -58,6 +72,11 @@ class Example:
         self.char, self.code = char, code
         self.turns = position // 9  # presses of "0" to reach the character's page
         self.pick = position % 9 + 1
+        if self not in table.taught:
+            table.taught.append(self)
+
+    def __eq__(self, other):
+        return (self.char, self.code) == (other.char, other.code)
 
     def typed(self):
         """The keys of the key code as the user presses them: a first "0" makes it "000"."""
