@@ -8,6 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <initializer_list>
+
 #include <memory>
 #include <vector>
 
@@ -61,48 +63,31 @@ void KeyPressShowingAFullPage(benchmark::State& state)
 }
 BENCHMARK(KeyPressShowingAFullPage);
 
-// The last candidate of the 54 on the surname list of group 1, while its first page is shown.
-void GetKeyToPressLastPageOfShownList(benchmark::State& state)
+// GetKeyToPress for a character after the digits typed so far.
+void RunGetKeyToPress(benchmark::State& state, std::initializer_list<std::int16_t> typed, const std::u16string& character)
 {
     Keypad keypad;
     VantuKey engine;
     engine.Initialize(keypad.pointers, keypad.zeroKey, keypad.pictures);
     engine.Reset();
-    engine.KeyPress(1);
-    engine.KeyPress(0);
-    const std::u16string character = u"幸";
+    for (const std::int16_t digit : typed) {
+        engine.KeyPress(digit);
+    }
     for (auto _ : state) {
         benchmark::DoNotOptimize(engine.GetKeyToPress(character, VantuKey::True));
     }
 }
+
+// The last candidate of the 54 on the surname list of group 1, while its first page is shown.
+void GetKeyToPressLastPageOfShownList(benchmark::State& state) { RunGetKeyToPress(state, {1, 0}, u"幸"); }
 BENCHMARK(GetKeyToPressLastPageOfShownList);
 
 // The same character with nothing typed: its key code is looked up through the whole table.
-void GetKeyToPressWithNothingTyped(benchmark::State& state)
-{
-    Keypad keypad;
-    VantuKey engine;
-    engine.Initialize(keypad.pointers, keypad.zeroKey, keypad.pictures);
-    engine.Reset();
-    const std::u16string character = u"幸";
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(engine.GetKeyToPress(character, VantuKey::True));
-    }
-}
+void GetKeyToPressWithNothingTyped(benchmark::State& state) { RunGetKeyToPress(state, {}, u"幸"); }
 BENCHMARK(GetKeyToPressWithNothingTyped);
 
 // A character that no list holds: every list is searched to its end.
-void GetKeyToPressForACharacterWithoutKeyCode(benchmark::State& state)
-{
-    Keypad keypad;
-    VantuKey engine;
-    engine.Initialize(keypad.pointers, keypad.zeroKey, keypad.pictures);
-    engine.Reset();
-    const std::u16string character = u"A";
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(engine.GetKeyToPress(character, VantuKey::True));
-    }
-}
+void GetKeyToPressForACharacterWithoutKeyCode(benchmark::State& state) { RunGetKeyToPress(state, {}, u"A"); }
 BENCHMARK(GetKeyToPressForACharacterWithoutKeyCode);
 
 // A new engine and its table fill.
