@@ -266,7 +266,15 @@ TEST(CandidateData, RepeatsAcrossLists) {
     }
     EXPECT_EQ(inSeveralLists, 1065u);
     EXPECT_EQ(withSeveralCodes, 816u);
-    EXPECT_EQ(lists.at(u'華'), (std::set<std::string>{"10", "117", "982"}));
+    // 華: its surname list, the whole characters under 艹 (110), 117 and 982.
+    EXPECT_EQ(lists.at(u'華'), (std::set<std::string>{"10", "110", "117", "982"}));
+    std::set<std::string> keyCodesOfHua;
+    for (const auto& code : lists.at(u'華')) {
+        const auto kind = KindOf(code);
+        if (kind == ListKind::TwoKey || kind == ListKind::ThreeKey) keyCodesOfHua.insert(code);
+    }
+    EXPECT_EQ(keyCodesOfHua, (std::set<std::string>{"110", "117", "982"}));
+    EXPECT_EQ(KeyCodeOf(u'華'), "110");
 
     std::size_t surnamesElsewhere = 0;
     for (char g = '1'; g <= '9'; ++g) {

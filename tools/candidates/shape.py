@@ -37,7 +37,7 @@ ROW_LENGTHS = {"118": 30}
 FIXED_PLACES = [("770", 38, "\u5140"), ("770", 44, "\uFA0C"), ("193", 30, "\uFA0D"),
                 ("193", 51, "\u55C0"), ("675", 1, "嗎"), ("675", 10, "嗎"), ("989", 6, "從"),
                 ("989", 10, "從")]
-EXACT_CODES = {"華": ["117", "982"]}  # characters whose two-key and three-key lists are given
+EXACT_CODES = {"華": ["110", "117", "982"]}  # characters whose two-key and three-key lists are given
 
 # The figures of the data set.
 LONGEST = 54
