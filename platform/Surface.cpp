@@ -59,6 +59,9 @@ std::span<const Color> Surface::Row(int y) const
 
 void Surface::Resize(int width, int height, Color fill)
 {
+    if (width == width_ && height == height_) {
+        return;
+    }
     Surface resized(width, height, fill);
     const int w = std::min(width_, resized.width_);
     const int h = std::min(height_, resized.height_);

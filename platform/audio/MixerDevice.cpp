@@ -1,0 +1,70 @@
+#include "platform/audio/MixerDevice.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <array>
+#include <filesystem>
+#include <system_error>
+
+namespace platform {
+
+namespace {
+
+constexpr int SampleRate = 44100;
+constexpr int ChannelCount = 2;
+constexpr int ChunkSamples = 1024;
+// One mixing channel: each new sound effect takes it from the one before.
+constexpr int SoundChannels = 1;
+
+// The General MIDI sound fonts that Debian installs, the system's choice first.
+constexpr std::array SoundFontPaths{
+    "/usr/share/sounds/sf2/default-GM.sf2",
+    "/usr/share/sounds/sf3/default-GM.sf3",
+    "/usr/share/sounds/sf2/TimGM6mb.sf2",
+    "/usr/share/sounds/sf2/FluidR3_GM.sf2",
+};
+
+void ChooseSoundFont()
+{
+    for (const char* path : SoundFontPaths) {
+        std::error_code error;
+        if (std::filesystem::is_regular_file(path, error)) {
+            Mix_SetSoundFonts(path);
+            return;
+        }
+    }
+}
+
+} // namespace
+
+MixerDevice::MixerDevice()
+{
+    // A .WAV file whose data ends early counts as corrupt and plays nothing.
+    SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        return;
+    }
+    subsystemStarted_ = true;
+    Mix_Init(MIX_INIT_MID);
+    if (Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, ChannelCount, ChunkSamples, nullptr, 0)
+        != 0) {
+        return;
+    }
+    open_ = true;
+    Mix_AllocateChannels(SoundChannels);
+    ChooseSoundFont();
+}
+
+MixerDevice::~MixerDevice()
+{
+    if (open_) {
+        Mix_CloseAudio();
+    }
+    if (subsystemStarted_) {
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,26 @@
+#include "services/SettingsReader.h"
+
+#include "services/ProfileFile.h"
+#include "services/TextEncoding.h"
+
+namespace services {
+
+std::u16string SettingsReader::GetIniStr(std::u16string_view Section, std::u16string_view Key) const
+{
+    const ProfileFile file(SettingsFilePath());
+    const auto value = file.ReadProfileString(ToUtf8(Section), ToUtf8(Key));
+    if (!value) {
+        return {};
+    }
+    std::string_view text = CutUtf8(*value, MaxValueBytes);
+    // Only code 32 counts as a blank here; the cut may have left some at the end.
+    while (!text.empty() && text.front() == ' ') {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && text.back() == ' ') {
+        text.remove_suffix(1);
+    }
+    return FromUtf8(text);
+}
+
+} // namespace services

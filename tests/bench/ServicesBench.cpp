@@ -1,0 +1,108 @@
+#include "services/ArticleLoader.h"
+#include "services/SpriteDrawing.h"
+#include "services/TextTable.h"
+
+#include "platform/Application.h"
+#include "platform/Form.h"
+#include "platform/PictureBox.h"
+#include "platform/headless/HeadlessVideo.h"
+#include "platform/headless/VirtualClock.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+// Paints each character as a solid block of its em square (72 points: 96 pixels at 15 twips a
+// pixel), about the pixels a bold ideograph covers.
+class SolidGlyphRenderer final : public platform::TextRenderer {
+public:
+    void DrawText(platform::Surface& target, const platform::Rect& clip, int x, int y, std::u16string_view text,
+                  const platform::Font& font, platform::Color color, float twipsPerPixel) override
+    {
+        const int em = static_cast<int>(font.Size * 20.0f / twipsPerPixel);
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (text[i] != u'\u3000') {
+                const platform::Rect glyph{x + static_cast<int>(i) * em + em / 10, y + em / 10, em * 8 / 10, em * 8 / 10};
+                target.FillRect(glyph.Intersect(clip), color);
+            }
+        }
+    }
+    platform::Rect MeasureText(std::u16string_view text, const platform::Font& font, float twipsPerPixel) override
+    {
+        const int em = static_cast<int>(font.Size * 20.0f / twipsPerPixel);
+        return {0, 0, static_cast<int>(text.size()) * em, em};
+    }
+    std::vector<std::u16string> InstalledFontNames() override { return {}; }
+};
+
+void DrawMaskedTextOfOneLine(benchmark::State& state)
+{
+    platform::HeadlessVideo video({1024, 768, 15.0f});
+    platform::VirtualClock clock;
+    SolidGlyphRenderer text;
+    platform::Application app(video, clock, text);
+    platform::Form form(app, platform::ScaleMode::Pixels);
+    form.Design(800, 598);
+    form.SetPicture(platform::MakePicture(platform::Surface(800, 600, platform::Rgb(40, 90, 160))));
+    platform::PictureBox strip(form);
+    platform::PictureBox mask(form);
+    platform::PictureBox clip(form);
+    for (platform::PictureBox* box : {&strip, &mask, &clip}) {
+        box->Design(0, 0, 785, 97);
+        box->SetVisible(false);
+        box->SetFont({u"Arial", 72.0f, true});
+    }
+    form.Show();
+    app.RunPending();
+    services::SpriteDrawing drawing;
+    const std::u16string line = u"床前明月光，疑是";
+    for (auto _ : state) {
+        drawing.DrawMaskedText(15, 100, line, clip, strip, mask, form, platform::Rgb(0, 0, 0));
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(DrawMaskedTextOfOneLine)->Unit(benchmark::kMicrosecond);
+
+// A folder holding one article file of 5 MB.
+class ArticleFolder {
+public:
+    explicit ArticleFolder(char16_t unit)
+    {
+        path_ = std::filesystem::temp_directory_path() / ("dravik-bench-" + std::to_string(unit));
+        std::filesystem::create_directories(path_);
+        std::string bytes = "\xFF\xFE";
+        for (int i = 0; i < 2'500'000; ++i) {
+            bytes.push_back(static_cast<char>(unit & 0xFF));
+            bytes.push_back(static_cast<char>(unit >> 8));
+        }
+        std::ofstream(path_ / "big.B5", std::ios::binary) << bytes;
+    }
+    ~ArticleFolder() { std::filesystem::remove_all(path_); }
+    std::string Path() const { return path_.string() + "/"; }
+
+private:
+    std::filesystem::path path_;
+};
+
+void LoadArticleOf5Megabytes(benchmark::State& state, char16_t unit)
+{
+    const ArticleFolder folder(unit);
+    platform::VirtualClock clock;
+    services::TextTable texts;
+    services::ArticleLoader loader(texts, clock);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(loader.LoadArticle(folder.Path()));
+    }
+}
+// Chinese text: reading stops once the body is full.
+BENCHMARK_CAPTURE(LoadArticleOf5Megabytes, Chinese, u'床')->Unit(benchmark::kMicrosecond);
+// Latin letters only: every byte is read, and the default article is used.
+BENCHMARK_CAPTURE(LoadArticleOf5Megabytes, Latin, u'a')->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

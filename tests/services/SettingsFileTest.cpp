@@ -1,0 +1,186 @@
+#include "ServicesFixture.h"
+
+#include "services/ProfileFile.h"
+#include "services/SettingsReader.h"
+
+#include <filesystem>
+#include <string>
+
+using services::ProfileFile;
+using services::SettingsReader;
+
+namespace {
+
+class SettingsFileTest : public ::testing::Test {
+protected:
+    SettingsFileTest() { values.AppPath = folder.Path(); }
+
+    std::u16string Get(std::u16string_view section, std::u16string_view key) const
+    {
+        return reader.GetIniStr(section, key);
+    }
+    bool Put(std::string_view section, std::string_view key, std::string_view value) const
+    {
+        return ProfileFile(folder.File("DRAVIK.INI")).WriteProfileString(section, key, value);
+    }
+    std::string Content() const { return folder.Read("DRAVIK.INI"); }
+
+    TemporaryFolder folder;
+    services::ModuleValues values;
+    SettingsReader reader{values};
+};
+
+struct ReadCase {
+    const char* Name;
+    std::string File;
+    std::u16string Key;
+    std::u16string Expected;
+};
+
+} // namespace
+
+TEST_F(SettingsFileTest, ReadsTheValueOfAKeyUnderItsSection)
+{
+    const ReadCase cases[] = {
+        {"plain", "[Common]\nGameTime=180\n", u"GameTime", u"180"},
+        {"blanks around", "[Common]\n  GameTime =   180   \n", u"GameTime", u"180"},
+        {"carriage returns", "[Common]\r\nGameTime=180\r\nBGM=OFF\r\n", u"BGM", u"OFF"},
+        {"no final line break", "[Common]\nGameTime=180", u"GameTime", u"180"},
+        {"letter case of names", "[common]\ngametime=60\n", u"GameTime", u"60"},
+        {"empty value", "[Common]\nGameTime=\n", u"GameTime", u""},
+        {"only blanks", "[Common]\nGameTime=      \n", u"GameTime", u""},
+        {"other section only", "[Other]\nGameTime=90\n", u"GameTime", u""},
+        {"after the section", "[Common]\nBGM=ON\n[Other]\nGameTime=90\n", u"GameTime", u""},
+        {"comment", "[Common]\n;GameTime=5\nGameTime=20\n", u"GameTime", u"20"},
+        {"first of two", "[Common]\nSFX=OFF\nSFX=ON\n", u"SFX", u"OFF"},
+        {"value with equals", "[Common]\nFont=A=B\n", u"Font", u"A=B"},
+        {"key before any section", "GameTime=5\n[Common]\n", u"GameTime", u""},
+        {"Chinese value", "[Common]\nFont=標楷體\n", u"Font", u"標楷體"},
+        {"broken UTF-8", "[Common]\nFont=\xE6\xA8\n", u"Font", u"\uFFFD"},
+    };
+    for (const ReadCase& c : cases) {
+        folder.Write("DRAVIK.INI", c.File);
+        EXPECT_EQ(Get(u"Common", c.Key), c.Expected) << c.Name;
+    }
+}
+
+TEST_F(SettingsFileTest, MissingFileGivesEmptyValuesAndIsNotCreated)
+{
+    for (const char16_t* key : {u"GameTime", u"BGM", u"SFX", u"Font"}) {
+        EXPECT_EQ(Get(u"Common", key), u"");
+    }
+    EXPECT_FALSE(folder.Exists("DRAVIK.INI"));
+}
+
+TEST_F(SettingsFileTest, LongValuesAreCutAt1023BytesWithoutSplittingACharacter)
+{
+    folder.Write("DRAVIK.INI", "[Common]\nFont=" + std::string(1500, 'x') + "\nSFX=" + std::string(1020, 'y') +
+                                   "     z\n");
+    EXPECT_EQ(Get(u"Common", u"Font"), std::u16string(1023, u'x'));
+    // The blanks that the cut leaves at the end go too.
+    EXPECT_EQ(Get(u"Common", u"SFX"), std::u16string(1020, u'y'));
+
+    // 600 two-byte characters: 1023 bytes would end in the middle of the 512th.
+    std::string accents;
+    for (int i = 0; i < 600; ++i) {
+        accents += "\xC3\xA9";
+    }
+    folder.Write("DRAVIK.INI", "[Common]\nFont=" + accents + "\n");
+    EXPECT_EQ(Get(u"Common", u"Font"), std::u16string(511, u'\u00E9'));
+}
+
+TEST_F(SettingsFileTest, BinaryFileReadsWithoutHarm)
+{
+    std::string bytes;
+    for (int i = 0; i < 70000; ++i) {
+        bytes.push_back(static_cast<char>((i * 37) % 256));
+    }
+    folder.Write("DRAVIK.INI", bytes);
+    EXPECT_EQ(Get(u"Common", u"GameTime"), u"");
+}
+
+TEST_F(SettingsFileTest, FirstWritesCreateTheFileWithTheSection)
+{
+    EXPECT_TRUE(Put("Common", "GameTime", "180"));
+    EXPECT_TRUE(Put("Common", "BGM", "ON"));
+    EXPECT_TRUE(Put("Common", "SFX", "OFF"));
+    EXPECT_TRUE(Put("Common", "Font", "標楷體"));
+    EXPECT_EQ(Content(), "[Common]\nGameTime=180\nBGM=ON\nSFX=OFF\nFont=標楷體\n");
+    EXPECT_EQ(Get(u"Common", u"Font"), u"標楷體");
+    EXPECT_FALSE(folder.Exists("DRAVIK.INI.tmp"));
+}
+
+TEST_F(SettingsFileTest, WriteReplacesOneValueAndKeepsEveryOtherLine)
+{
+    struct WriteCase {
+        const char* Name;
+        std::string Before;
+        const char* Key;
+        std::string After;
+    };
+    const WriteCase cases[] = {
+        {"replaces in place",
+         "; Dravik settings\n[Window]\nGameTime=1\n\n[Common]\nGameTime=90\n; a note\nBGM=OFF\n\n[Last]\nX=1\n",
+         "GameTime",
+         "; Dravik settings\n[Window]\nGameTime=1\n\n[Common]\nGameTime=600\n; a note\nBGM=OFF\n\n[Last]\nX=1\n"},
+        {"new key above the blank lines before the next section", "[Common]\nBGM=ON\n\n\n[Other]\nY=2\n", "Font",
+         "[Common]\nBGM=ON\nFont=600\n\n\n[Other]\nY=2\n"},
+        {"new key at the end of the file", "[Common]\nBGM=ON", "SFX", "[Common]\nBGM=ON\nSFX=600\n"},
+        {"new section at the end", "[Other]\nGameTime=1\n", "GameTime", "[Other]\nGameTime=1\n[Common]\nGameTime=600\n"},
+        {"carriage returns followed", "[Common]\r\nBGM=ON\r\nSFX=ON\r\n", "BGM", "[Common]\r\nBGM=600\r\nSFX=ON\r\n"},
+        {"new line with carriage return", "[Common]\r\nBGM=ON\r\n", "SFX", "[Common]\r\nBGM=ON\r\nSFX=600\r\n"},
+        {"only the first section of the name", "[Common]\nA=1\n[Common]\nSFX=ON\n", "SFX",
+         "[Common]\nA=1\nSFX=600\n[Common]\nSFX=ON\n"},
+        {"names in another case", "[COMMON]\ngametime=5\n", "GameTime", "[COMMON]\nGameTime=600\n"},
+    };
+    for (const WriteCase& c : cases) {
+        folder.Write("DRAVIK.INI", c.Before);
+        EXPECT_TRUE(Put("Common", c.Key, "600")) << c.Name;
+        EXPECT_EQ(Content(), c.After) << c.Name;
+    }
+}
+
+TEST_F(SettingsFileTest, WriteInterruptedBeforeTheRenameLeavesTheFileAsItWas)
+{
+    const std::string original = "[Common]\nGameTime=90\nBGM=OFF\n";
+    folder.Write("DRAVIK.INI", original);
+    // What an interrupted write leaves: a half-written temporary file beside the settings.
+    folder.Write("DRAVIK.INI.tmp", "[Common]\nGameTi");
+    EXPECT_EQ(Content(), original);
+    EXPECT_EQ(Get(u"Common", u"GameTime"), u"90");
+
+    EXPECT_TRUE(Put("Common", "GameTime", "120"));
+    EXPECT_EQ(Content(), "[Common]\nGameTime=120\nBGM=OFF\n");
+    EXPECT_FALSE(folder.Exists("DRAVIK.INI.tmp"));
+}
+
+TEST_F(SettingsFileTest, WriteThatCannotFinishLeavesTheFileUntouched)
+{
+    const std::string original = "[Common]\nGameTime=90\n";
+    folder.Write("DRAVIK.INI", original);
+    // The temporary file cannot be made: a folder stands in its place.
+    std::filesystem::create_directories(folder.File("DRAVIK.INI.tmp"));
+    EXPECT_FALSE(Put("Common", "GameTime", "120"));
+    EXPECT_EQ(Content(), original);
+}
+
+TEST_F(SettingsFileTest, ReadOnlyFolderOrFileMakesTheWriteFailSilently)
+{
+    if (WritesIgnorePermissions(folder)) {
+        GTEST_SKIP() << "this user may write into read-only folders";
+    }
+    namespace fs = std::filesystem;
+    const std::string original = "[Common]\nGameTime=90\n";
+    folder.Write("DRAVIK.INI", original);
+    fs::permissions(folder.File("DRAVIK.INI"), fs::perms::owner_read);
+    EXPECT_FALSE(Put("Common", "GameTime", "120"));
+    EXPECT_EQ(Content(), original);
+    EXPECT_FALSE(folder.Exists("DRAVIK.INI.tmp"));
+
+    fs::permissions(folder.File("DRAVIK.INI"), fs::perms::owner_read | fs::perms::owner_write);
+    fs::remove(folder.File("DRAVIK.INI"));
+    fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_FALSE(Put("Common", "GameTime", "120"));
+    EXPECT_FALSE(folder.Exists("DRAVIK.INI"));
+    fs::permissions(folder.Path(), fs::perms::owner_all);
+}
