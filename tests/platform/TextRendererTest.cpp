@@ -1,3 +1,4 @@
+#include "platform/BlockCopy.h"
 #include "platform/text/FontconfigTextRenderer.h"
 
 #include <gtest/gtest.h>
@@ -129,6 +130,33 @@ TEST(TextRenderer, AMaskAndItsSpriteHaveTheSameInk)
     }
 }
 
+TEST(TextRenderer, TextDrawnThroughItsMaskShowsNoHaloOnAnyBackground)
+{
+    // The sprite (colour on black) and the mask (black on white), copied with AND and then XOR
+    // onto a picture: each pixel shows either the picture or the text colour, nothing between.
+    for (const TextCase& c : TextCases) {
+        const Color color = Rgb(255, 255, 0);
+        Surface sprite(800, 120, 0);
+        Surface mask(800, 120, Rgb(255, 255, 255));
+        Renderer().DrawText(sprite, sprite.Bounds(), 0, 0, c.Text, c.TextFont, color, TwipsAt96Dpi);
+        Renderer().DrawText(mask, mask.Bounds(), 0, 0, c.Text, c.TextFont, 0, TwipsAt96Dpi);
+        const Surface before = PatternedSurface(820, 140);
+        Surface picture = before.Clone();
+        platform::CopyBlock(picture, 10, 10, 800, 120, mask, 0, 0, platform::SRCAND);
+        platform::CopyBlock(picture, 10, 10, 800, 120, sprite, 0, 0, platform::SRCINVERT);
+        int halo = 0;
+        int ink = 0;
+        for (int y = 0; y < picture.Height(); ++y) {
+            for (int x = 0; x < picture.Width(); ++x) {
+                ink += picture.At(x, y) == color && before.At(x, y) != color ? 1 : 0;
+                halo += picture.At(x, y) != color && picture.At(x, y) != before.At(x, y) ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(halo, 0) << c.Label;
+        EXPECT_GT(ink, 0) << c.Label;
+    }
+}
+
 TEST(TextRenderer, ALineOfEightChineseCharactersAt72PointsFitsItsStrip)
 {
     // The article strips are 785 x 97 pixels; the ink must lie inside one drawn at (0, 0) in a
@@ -203,10 +231,19 @@ TEST(TextRenderer, DrawingStaysInsideTheClip)
 TEST(TextRenderer, TextAtAnyPlaceIsCutAtTheSurfacesEdges)
 {
     const Font font{u"Arial", 24.0f, false};
-    for (const auto& [x, y] : {std::pair{-30, -20}, std::pair{190, 50}, std::pair{-100000, 0}, std::pair{0, 2000000000}}) {
+    struct Case {
+        int X;
+        int Y;
+        bool Shows; // whether any of the text lands on the surface
+    };
+    const Case cases[] = {{-30, -20, true},           {190, 50, true},           {-100000, 0, false},
+                          {0, 2000000000, false},     {-2000000000, -2000000000, false}, {2000000000, 0, false}};
+    for (const Case& c : cases) {
         Surface surface(200, 60, Rgb(255, 255, 255));
-        Renderer().DrawText(surface, {-1000, -1000, 5000, 5000}, x, y, u"Ag天", font, 0, TwipsAt96Dpi);
-        SUCCEED();
+        Renderer().DrawText(surface, {-1000, -1000, 5000, 5000}, c.X, c.Y, u"Ag天", font, 0, TwipsAt96Dpi);
+        const bool inked = std::any_of(surface.Pixels().begin(), surface.Pixels().end(),
+                                       [](Color pixel) { return pixel != Rgb(255, 255, 255); });
+        EXPECT_EQ(inked, c.Shows) << c.X << "," << c.Y;
     }
 }
 
