@@ -63,6 +63,8 @@ std::unique_ptr<SdlVideo> SdlVideo::Open(std::string& error)
 {
     // A click on the program's window while another has the focus counts, as on the original.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // A double click is two presses within a few pixels, as on the original, not SDL's 32.
+    SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_RADIUS, "2");
     // The screen is composed in memory; copying it to the window needs no graphics driver, which
     // would cost tens of megabytes (and processor time, where it renders in software).
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");

@@ -236,6 +236,16 @@ TEST_F(SdlVideoTest, MouseEventsComeInScreenPixelsWithOurButtons)
     }
     EXPECT_TRUE(moved);
     EXPECT_EQ(clicks, (std::vector<int>{1, 2}));
+    // Two quick presses some way apart are two single clicks.
+    EventsUntilQuiet(600);
+    ASSERT_TRUE(Run("xdotool click 1 mousemove --sync " + std::to_string(x + 25) + " " + std::to_string(y) + " click 1"));
+    clicks.clear();
+    for (const InputEvent& e : EventsUntilQuiet(300)) {
+        if (e.Type == InputEvent::Kind::MouseDown) {
+            clicks.push_back(e.Clicks);
+        }
+    }
+    EXPECT_EQ(clicks, (std::vector<int>{1, 1}));
 }
 
 TEST_F(SdlVideoTest, AMessageBoxWaitsUntilItIsClosed)
