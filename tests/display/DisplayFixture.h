@@ -108,7 +108,7 @@ protected:
     // Gives the program's window the keyboard, as a click on it would.
     static bool FocusProgramWindow()
     {
-        return Run("xdotool search --sync --name '^Dravik$' windowfocus --sync >/dev/null 2>&1");
+        return Run("timeout 10 xdotool search --sync --name '^Dravik$' windowfocus --sync >/dev/null 2>&1");
     }
 
     std::string TempPath(const std::string& name) const

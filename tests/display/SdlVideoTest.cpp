@@ -205,7 +205,7 @@ TEST_F(SdlVideoTest, MouseEventsComeInScreenPixelsWithOurButtons)
     };
     const int x = dialog.Left + 37;
     const int y = dialog.Top + 211;
-    ASSERT_TRUE(Run("xdotool mousemove --sync " + std::to_string(x) + " " + std::to_string(y)));
+    ASSERT_TRUE(Run("timeout 10 xdotool mousemove --sync " + std::to_string(x) + " " + std::to_string(y)));
     for (const Case c : {Case{1, platform::MouseButton::Left}, Case{3, platform::MouseButton::Right},
                          Case{2, platform::MouseButton::Middle}}) {
         ASSERT_TRUE(Run("xdotool click " + std::to_string(c.XdotoolButton)));
@@ -224,7 +224,7 @@ TEST_F(SdlVideoTest, MouseEventsComeInScreenPixelsWithOurButtons)
         EventsUntilQuiet(600);
     }
     // A move reports where the pointer is; a double click's second press says so.
-    ASSERT_TRUE(Run("xdotool mousemove --sync " + std::to_string(x + 5) + " " + std::to_string(y + 6) +
+    ASSERT_TRUE(Run("timeout 10 xdotool mousemove --sync " + std::to_string(x + 5) + " " + std::to_string(y + 6) +
                     " click --repeat 2 --delay 60 1"));
     std::vector<int> clicks;
     bool moved = false;
@@ -238,7 +238,7 @@ TEST_F(SdlVideoTest, MouseEventsComeInScreenPixelsWithOurButtons)
     EXPECT_EQ(clicks, (std::vector<int>{1, 2}));
     // Two quick presses some way apart are two single clicks.
     EventsUntilQuiet(600);
-    ASSERT_TRUE(Run("xdotool click 1 mousemove --sync " + std::to_string(x + 25) + " " + std::to_string(y) + " click 1"));
+    ASSERT_TRUE(Run("timeout 10 xdotool click 1 mousemove --sync " + std::to_string(x + 25) + " " + std::to_string(y) + " click 1"));
     clicks.clear();
     for (const InputEvent& e : EventsUntilQuiet(300)) {
         if (e.Type == InputEvent::Kind::MouseDown) {
