@@ -7,7 +7,8 @@ cd "$(dirname "$0")/../.."
 build=$(realpath "${1:-build}")
 runs=5
 
-xvfb-run -a -s "-screen 0 1280x1024x24" bash -s "$build" "$runs" <<'SCRIPT'
+# A display number of its own, away from other virtual servers on the same computer.
+xvfb-run -a -n $((300 + RANDOM % 600)) -s "-screen 0 1280x1024x24" bash -s "$build" "$runs" <<'SCRIPT'
 set -euo pipefail
 build=$1
 runs=$2
