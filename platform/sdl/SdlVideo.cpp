@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <string_view>
 
 namespace platform {
 
@@ -72,8 +73,11 @@ std::unique_ptr<SdlVideo> SdlVideo::Open(std::string& error)
         error = SDL_GetError();
         return nullptr;
     }
-    if (SDL_GetNumVideoDisplays() < 1) {
-        error = SDL_GetError();
+    // Without a desktop SDL falls back to drivers that show nothing; the program would wait
+    // unseen for input that never comes.
+    const std::string_view driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+    if (driver == "offscreen" || driver == "dummy" || SDL_GetNumVideoDisplays() < 1) {
+        error = "no display to show the program on (DISPLAY is not set, or its server cannot be reached)";
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
