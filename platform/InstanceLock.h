@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// The mark of a running instance: while one object holds a name, no other process of the same
+// user can. It is an abstract unix socket, which the kernel frees however the process ends, so a
+// crash leaves nothing stale behind and no file is written.
+class InstanceLock {
+public:
+    // Tries to take the name; IsHeld() tells whether it was free.
+    explicit InstanceLock(std::string_view name);
+    ~InstanceLock();
+    InstanceLock(const InstanceLock&) = delete;
+    InstanceLock& operator=(const InstanceLock&) = delete;
+
+    // False when another instance holds the name (or the system gave no socket at all).
+    bool IsHeld() const { return socket_ >= 0; }
+
+private:
+    int socket_ = -1;
+};
+
+} // namespace platform

@@ -1,0 +1,334 @@
+#include "platform/sdl/SdlVideo.h"
+
+#include "platform/KeyCodes.h"
+#include "platform/Utf8.h"
+#include "platform/sdl/DesktopDensity.h"
+#include "platform/sdl/SdlKeyboard.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <string_view>
+
+namespace platform {
+
+namespace {
+
+constexpr const char* WindowTitle = "Dravik";
+constexpr Color Transparent = Rgb(255, 0, 255);
+
+// Our pixels (0x00RRGGBB, row by row) seen as an SDL surface, without copying them.
+SDL_Surface* WrapPixels(const Surface& picture, const Rect& area)
+{
+    const Color* first = picture.Pixels().data() + static_cast<std::ptrdiff_t>(area.Top) * picture.Width() + area.Left;
+    // SDL only reads from a blit source; the pixels are not changed.
+    return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(first), area.Width, area.Height, 32,
+                                              picture.Width() * 4, SDL_PIXELFORMAT_RGB888);
+}
+
+// A picture with an alpha channel, pure magenta made transparent when asked.
+SDL_Surface* ToArgbSurface(const Surface& picture, bool magentaIsTransparent)
+{
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, picture.Width(), picture.Height(), 32, SDL_PIXELFORMAT_ARGB8888);
+    if (surface == nullptr) {
+        return nullptr;
+    }
+    for (int y = 0; y < picture.Height(); ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch);
+        for (int x = 0; x < picture.Width(); ++x) {
+            const Color c = picture.At(x, y);
+            const bool clear = magentaIsTransparent && c == Transparent;
+            row[x] = clear ? 0u : (0xFF000000u | c);
+        }
+    }
+    return surface;
+}
+
+int MouseButtonOf(Uint8 button)
+{
+    switch (button) {
+    case SDL_BUTTON_LEFT:
+        return MouseButton::Left;
+    case SDL_BUTTON_RIGHT:
+        return MouseButton::Right;
+    case SDL_BUTTON_MIDDLE:
+        return MouseButton::Middle;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+std::unique_ptr<SdlVideo> SdlVideo::Open(std::string& error)
+{
+    // A click on the program's window while another has the focus counts, as on the original.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // A double click is two presses within a few pixels, as on the original, not SDL's 32.
+    SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_RADIUS, "2");
+    // The screen is composed in memory; copying it to the window needs no graphics driver, which
+    // would cost tens of megabytes (and processor time, where it renders in software).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    // Without a desktop SDL falls back to drivers that show nothing; the program would wait
+    // unseen for input that never comes.
+    const std::string_view driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+    if (driver == "offscreen" || driver == "dummy" || SDL_GetNumVideoDisplays() < 1) {
+        error = "no display to show the program on (DISPLAY is not set, or its server cannot be reached)";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    // Characters come from the keys themselves, not from an input method.
+    SDL_StopTextInput();
+    return std::unique_ptr<SdlVideo>(new SdlVideo());
+}
+
+SdlVideo::SdlVideo()
+{
+    arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    systemHand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+}
+
+SdlVideo::~SdlVideo()
+{
+    for (SDL_Cursor* cursor : {hand_, systemHand_, arrow_}) {
+        if (cursor != nullptr) {
+            SDL_FreeCursor(cursor);
+        }
+    }
+    if (icon_ != nullptr) {
+        SDL_FreeSurface(icon_);
+    }
+    if (window_ != nullptr) {
+        SDL_DestroyWindow(window_);
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+ScreenMetrics SdlVideo::Metrics()
+{
+    ScreenMetrics metrics;
+    SDL_DisplayMode mode{};
+    if (SDL_GetDesktopDisplayMode(0, &mode) == 0) {
+        metrics.WidthPixels = mode.w;
+        metrics.HeightPixels = mode.h;
+    }
+    metrics.TwipsPerPixel = TwipsPerPixelAt(DesktopDotsPerInch());
+    return metrics;
+}
+
+void SdlVideo::PlaceWindow(const Rect& area)
+{
+    SDL_Rect desktop{};
+    if (SDL_GetDisplayBounds(0, &desktop) != 0) {
+        desktop = {};
+    }
+    const int x = desktop.x + area.Left;
+    const int y = desktop.y + area.Top;
+    if (window_ == nullptr) {
+        // Made where it first shows: a window moved before it was first shown may stay where the
+        // system first put it.
+        window_ = SDL_CreateWindow(WindowTitle, x, y, area.Width, area.Height, SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS);
+        if (window_ == nullptr) {
+            return;
+        }
+        if (icon_ != nullptr) {
+            SDL_SetWindowIcon(window_, icon_);
+        }
+    } else {
+        SDL_SetWindowSize(window_, area.Width, area.Height);
+        SDL_SetWindowPosition(window_, x, y);
+    }
+    if (!isShown_) {
+        SDL_ShowWindow(window_);
+        isShown_ = true;
+    }
+    shown_ = area;
+}
+
+void SdlVideo::Present(const Surface& screen, const Rect& visibleArea)
+{
+    // Busy waits present without handling events: take them from the system all the same, so
+    // that the desktop sees a live window, and keep them queued to be handled later, in order.
+    SDL_PumpEvents();
+    const Rect area = visibleArea.Intersect(screen.Bounds());
+    if (area.IsEmpty()) {
+        if (isShown_) {
+            SDL_HideWindow(window_);
+            isShown_ = false;
+        }
+        return;
+    }
+    if (!isShown_ || area != shown_) {
+        PlaceWindow(area);
+    }
+    if (window_ == nullptr) {
+        return;
+    }
+    SDL_Surface* target = SDL_GetWindowSurface(window_);
+    SDL_Surface* source = WrapPixels(screen, area);
+    if (target != nullptr && source != nullptr) {
+        SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(source, nullptr, target, nullptr);
+        SDL_UpdateWindowSurface(window_);
+    }
+    SDL_FreeSurface(source);
+}
+
+bool SdlVideo::WaitForInput(InputEvent& event, int timeoutMs)
+{
+    const Uint64 deadline = SDL_GetTicks64() + static_cast<Uint64>(std::max(timeoutMs, 0));
+    while (pending_.empty()) {
+        SDL_Event raw;
+        int got = 0;
+        if (timeoutMs < 0) {
+            got = SDL_WaitEvent(&raw);
+        } else {
+            const Uint64 now = SDL_GetTicks64();
+            // Waiting sleeps in the system until an event or the deadline: no time is used idle.
+            got = now >= deadline ? SDL_PollEvent(&raw) : SDL_WaitEventTimeout(&raw, static_cast<int>(deadline - now));
+        }
+        if (got == 0) {
+            return false;
+        }
+        Translate(raw);
+    }
+    event = pending_.front();
+    pending_.pop_front();
+    return true;
+}
+
+void SdlVideo::Translate(const SDL_Event& raw)
+{
+    InputEvent event;
+    switch (raw.type) {
+    case SDL_QUIT:
+        event.Type = InputEvent::Kind::Quit;
+        pending_.push_back(event);
+        break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+        event.Type = raw.type == SDL_KEYDOWN ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
+        event.KeyCode = KeyCodeOf(raw.key.keysym);
+        event.Shift = ShiftStateOf(raw.key.keysym.mod);
+        if (event.KeyCode != 0) {
+            pending_.push_back(event);
+        }
+        const int character = raw.type == SDL_KEYDOWN ? TypedCharacterOf(raw.key.keysym) : 0;
+        if (character != 0) {
+            InputEvent press;
+            press.Type = InputEvent::Kind::KeyPress;
+            press.Character = character;
+            pending_.push_back(press);
+        }
+        break;
+    }
+    case SDL_MOUSEMOTION:
+        event.Type = InputEvent::Kind::MouseMove;
+        event.X = raw.motion.x + shown_.Left;
+        event.Y = raw.motion.y + shown_.Top;
+        event.Shift = ShiftStateOf(static_cast<Uint16>(SDL_GetModState()));
+        pending_.push_back(event);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        event.Type = raw.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::MouseDown : InputEvent::Kind::MouseUp;
+        event.Button = MouseButtonOf(raw.button.button);
+        event.X = raw.button.x + shown_.Left;
+        event.Y = raw.button.y + shown_.Top;
+        event.Shift = ShiftStateOf(static_cast<Uint16>(SDL_GetModState()));
+        // Presses come in pairs: the second of each pair within the double-click time is a double click.
+        event.Clicks = raw.type == SDL_MOUSEBUTTONDOWN && raw.button.clicks % 2 == 0 ? 2 : 1;
+        if (event.Button != 0) {
+            pending_.push_back(event);
+        }
+        break;
+    case SDL_WINDOWEVENT:
+        // The window's pixels are kept by SDL: show them again where the desktop uncovered them.
+        if (raw.window.event == SDL_WINDOWEVENT_EXPOSED && isShown_) {
+            SDL_UpdateWindowSurface(window_);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void SdlVideo::SetCursor(CursorShape shape)
+{
+    cursor_ = shape;
+    SDL_Cursor* cursor = arrow_;
+    if (shape == CursorShape::Hand) {
+        cursor = hand_ != nullptr ? hand_ : systemHand_;
+    }
+    if (cursor != nullptr) {
+        SDL_SetCursor(cursor);
+    }
+}
+
+void SdlVideo::SetHandCursorPicture(const Picture& picture, int hotX, int hotY)
+{
+    if (picture == nullptr || picture->Width() <= 0 || picture->Height() <= 0) {
+        return;
+    }
+    SDL_Surface* surface = ToArgbSurface(*picture, true);
+    if (surface == nullptr) {
+        return;
+    }
+    SDL_Cursor* cursor = SDL_CreateColorCursor(surface, std::clamp(hotX, 0, picture->Width() - 1),
+                                               std::clamp(hotY, 0, picture->Height() - 1));
+    SDL_FreeSurface(surface);
+    if (cursor == nullptr) {
+        return;
+    }
+    if (hand_ != nullptr) {
+        SDL_FreeCursor(hand_);
+    }
+    hand_ = cursor;
+    if (cursor_ == CursorShape::Hand) {
+        SDL_SetCursor(hand_);
+    }
+}
+
+void SdlVideo::SetIcon(const Picture& picture)
+{
+    if (picture == nullptr || picture->Width() <= 0 || picture->Height() <= 0) {
+        return;
+    }
+    SDL_Surface* surface = ToArgbSurface(*picture, false);
+    if (surface == nullptr) {
+        return;
+    }
+    if (icon_ != nullptr) {
+        SDL_FreeSurface(icon_);
+    }
+    icon_ = surface;
+    if (window_ != nullptr) {
+        SDL_SetWindowIcon(window_, icon_);
+    }
+}
+
+void SdlVideo::ShowMessageBox(std::u16string_view text, std::u16string_view title, MessageIcon icon)
+{
+    Uint32 flags = 0;
+    switch (icon) {
+    case MessageIcon::Information:
+        flags = SDL_MESSAGEBOX_INFORMATION;
+        break;
+    case MessageIcon::Exclamation:
+        flags = SDL_MESSAGEBOX_WARNING;
+        break;
+    case MessageIcon::Critical:
+        flags = SDL_MESSAGEBOX_ERROR;
+        break;
+    case MessageIcon::None:
+        break;
+    }
+    // A box that cannot be shown is passed over: the program goes on as if it had been closed.
+    SDL_ShowSimpleMessageBox(flags, ToUtf8(title).c_str(), ToUtf8(text).c_str(), isShown_ ? window_ : nullptr);
+}
+
+} // namespace platform

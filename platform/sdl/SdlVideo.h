@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/VideoBackend.h"
+
+#include <deque>
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+struct SDL_Cursor;
+struct SDL_Surface;
+union SDL_Event;
+
+namespace platform {
+
+// The real display on SDL2. One borderless OS window shows the part of the composed screen that
+// the program's visible windows cover: small and centred while only the setup dialog is up, the
+// whole desktop once the white backdrop is. Our own compositor draws every window, border
+// included, so the OS window never has a frame of its own.
+class SdlVideo final : public VideoBackend {
+public:
+    // Opens the display; nothing, with the reason in error, when there is none.
+    static std::unique_ptr<SdlVideo> Open(std::string& error);
+    ~SdlVideo() override;
+    SdlVideo(const SdlVideo&) = delete;
+    SdlVideo& operator=(const SdlVideo&) = delete;
+
+    // The desktop's size, and its twips per pixel from the logical density it sets.
+    ScreenMetrics Metrics() override;
+    // Copies the visible area to the OS window, moving and sizing it to that area first.
+    void Present(const Surface& screen, const Rect& visibleArea) override;
+    bool WaitForInput(InputEvent& event, int timeoutMs) override;
+    void SetCursor(CursorShape shape) override;
+    void SetHandCursorPicture(const Picture& picture, int hotX, int hotY) override;
+    void SetIcon(const Picture& picture) override;
+    void ShowMessageBox(std::u16string_view text, std::u16string_view title, MessageIcon icon) override;
+
+private:
+    SdlVideo();
+    void PlaceWindow(const Rect& area);
+    // Turns one SDL event into ours (none, one, or a key's KeyDown and KeyPress).
+    void Translate(const SDL_Event& event);
+
+    SDL_Window* window_ = nullptr; // made when something first shows
+    SDL_Surface* icon_ = nullptr;
+    Rect shown_;           // screen pixels that the OS window shows
+    bool isShown_ = false;
+    SDL_Cursor* arrow_ = nullptr;
+    SDL_Cursor* systemHand_ = nullptr;
+    SDL_Cursor* hand_ = nullptr; // our own picture, once given
+    CursorShape cursor_ = CursorShape::Arrow;
+    std::deque<InputEvent> pending_;
+};
+
+} // namespace platform

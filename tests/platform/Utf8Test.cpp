@@ -1,0 +1,39 @@
+#include "platform/Utf8.h"
+
+#include <gtest/gtest.h>
+
+TEST(Utf8, ConvertsBothWays)
+{
+    struct Case {
+        std::u16string Utf16;
+        std::string Utf8;
+    };
+    const Case cases[] = {
+        {u"", ""},
+        {u"Dravik", "Dravik"},
+        {u"遊戲設定", "\xE9\x81\x8A\xE6\x88\xB2\xE8\xA8\xAD\xE5\xAE\x9A"},
+        {u"é★", "\xC3\xA9\xE2\x98\x85"},
+        {u"\U0002A6A5", "\xF0\xAA\x9A\xA5"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(platform::ToUtf8(c.Utf16), c.Utf8);
+        EXPECT_EQ(platform::FromUtf8(c.Utf8), c.Utf16);
+    }
+}
+
+TEST(Utf8, BrokenInputBecomesReplacementCharacters)
+{
+    EXPECT_EQ(platform::ToUtf8(std::u16string{char16_t{0xD800}, u'a'}), "\xEF\xBF\xBD" "a");
+    EXPECT_EQ(platform::ToUtf8(std::u16string{char16_t{0xDC00}}), "\xEF\xBF\xBD");
+    struct Case {
+        std::string Utf8;
+        std::u16string Utf16;
+    };
+    const Case cases[] = {
+        {"\xFF", u"\uFFFD"},          {"\xC3", u"\uFFFD"},         {"\xC0\xAF", u"\uFFFD\uFFFD"},
+        {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"}, {"a\xE9\x81z", u"a\uFFFD\uFFFDz"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(platform::FromUtf8(c.Utf8), c.Utf16);
+    }
+}
