@@ -1,14 +1,14 @@
-# Fails when a file outside platform/ includes an SDL, SDL_ttf, SDL_mixer or fontconfig header.
+# Fails when a file outside platform/ includes an SDL, SDL_mixer, FreeType or fontconfig header.
 set(bad "")
 foreach(dir engine services screens resources app tests)
   file(GLOB_RECURSE files ${ROOT}/${dir}/*.cpp ${ROOT}/${dir}/*.h)
   foreach(f ${files})
-    file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](SDL|fontconfig)")
+    file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](SDL|fontconfig|ft2build|freetype)")
     if(lines)
       list(APPEND bad ${f})
     endif()
   endforeach()
 endforeach()
 if(bad)
-  message(FATAL_ERROR "SDL or fontconfig seen outside platform/: ${bad}")
+  message(FATAL_ERROR "SDL, FreeType or fontconfig seen outside platform/: ${bad}")
 endif()
