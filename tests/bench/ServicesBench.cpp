@@ -7,6 +7,7 @@
 #include "platform/PictureBox.h"
 #include "platform/headless/HeadlessVideo.h"
 #include "platform/headless/VirtualClock.h"
+#include "platform/text/FontconfigTextRenderer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -39,11 +40,13 @@ public:
     std::vector<std::u16string> InstalledFontNames() override { return {}; }
 };
 
+// One 72-point line drawn as a masked sprite, with solid blocks or with the installed fonts.
+template <typename Renderer>
 void DrawMaskedTextOfOneLine(benchmark::State& state)
 {
     platform::HeadlessVideo video({1024, 768, 15.0f});
     platform::VirtualClock clock;
-    SolidGlyphRenderer text;
+    Renderer text;
     platform::Application app(video, clock, text);
     platform::Form form(app, platform::ScaleMode::Pixels);
     form.Design(800, 598);
@@ -65,7 +68,8 @@ void DrawMaskedTextOfOneLine(benchmark::State& state)
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(DrawMaskedTextOfOneLine)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(DrawMaskedTextOfOneLine, SolidGlyphRenderer)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(DrawMaskedTextOfOneLine, platform::FontconfigTextRenderer)->Unit(benchmark::kMicrosecond);
 
 // A folder holding one article file of 5 MB.
 class ArticleFolder {
