@@ -13,12 +13,10 @@ std::u16string SettingsReader::GetIniStr(std::u16string_view Section, std::u16st
         return {};
     }
     std::string_view text = CutUtf8(*value, MaxValueBytes);
-    // Only code 32 counts as a blank here; the cut may have left some at the end.
+    // Only code 32 counts as a blank here. The value comes without blanks around it; blanks
+    // that a cut leaves at its end are part of the first 1023 bytes and stay.
     while (!text.empty() && text.front() == ' ') {
         text.remove_prefix(1);
-    }
-    while (!text.empty() && text.back() == ' ') {
-        text.remove_suffix(1);
     }
     return FromUtf8(text);
 }

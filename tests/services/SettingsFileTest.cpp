@@ -77,8 +77,9 @@ TEST_F(SettingsFileTest, LongValuesAreCutAt1023BytesWithoutSplittingACharacter)
     folder.Write("DRAVIK.INI", "[Common]\nFont=" + std::string(1500, 'x') + "\nSFX=" + std::string(1020, 'y') +
                                    "     z\n");
     EXPECT_EQ(Get(u"Common", u"Font"), std::u16string(1023, u'x'));
-    // The blanks that the cut leaves at the end go too.
-    EXPECT_EQ(Get(u"Common", u"SFX"), std::u16string(1020, u'y'));
+    // The cut gives the first 1023 bytes, blanks included: only the blanks around the whole
+    // value are dropped.
+    EXPECT_EQ(Get(u"Common", u"SFX"), std::u16string(1020, u'y') + u"   ");
 
     // 600 two-byte characters: 1023 bytes would end in the middle of the 512th.
     std::string accents;
