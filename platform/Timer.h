@@ -33,6 +33,7 @@ public:
 private:
     void Restart();
 
+    Form& owner_;
     Application& app_;
     int interval_ = 0;
     bool enabled_ = false;

@@ -7,6 +7,7 @@
 #include "platform/PictureBox.h"
 #include "platform/Timer.h"
 
+#include <new>
 #include <string>
 #include <vector>
 
@@ -229,6 +230,59 @@ TEST_F(ToolkitTest, TimersFireInOrderAndRestartWhenEnabledAgain)
     fast.SetEnabled(true); // already running: keeps its tick at 1200
     Advance(500);
     EXPECT_EQ(log, (std::vector<std::string>{"fast 1200", "fast 1400", "fast 1600", "slow 1600"}));
+}
+
+TEST_F(ToolkitTest, UnloadingAWindowStopsItsTimers)
+{
+    RecordingForm form(app, "F", log);
+    form.Show();
+    Timer timer(form);
+    timer.SetInterval(100);
+    timer.Tick = [&] { log.push_back("tick " + std::to_string(clock.MonotonicMs())); };
+    timer.SetEnabled(true);
+    Run();
+    log.clear();
+    Advance(150);
+    form.Unload();
+    Advance(500);
+    EXPECT_FALSE(timer.Enabled());
+    EXPECT_EQ(log, (std::vector<std::string>{"tick 100", "F.Unload"}));
+}
+
+TEST_F(ToolkitTest, AControlDestroyedBetweenPressAndReleaseIsForgotten)
+{
+    RecordingForm form(app, "F", log);
+    form.Show();
+    Run();
+    log.clear();
+    // The replacement takes the very place in memory of the control it replaces.
+    alignas(Label) unsigned char storage[sizeof(Label)];
+    Label* area = new (storage) Label(form);
+    area->Design(0, 0, 50, 50);
+    area->MouseDown = [&](int, int, float, float) { log.push_back("old MouseDown"); };
+    InputEvent down;
+    down.Type = InputEvent::Kind::MouseDown;
+    down.X = 5;
+    down.Y = 5;
+    down.Button = MouseButton::Left;
+    InputEvent up = down;
+    up.Type = InputEvent::Kind::MouseUp;
+    video.Push(down);
+    Run();
+
+    area->~Label();
+    area = new (storage) Label(form);
+    area->Design(0, 0, 50, 50);
+    area->MouseDown = [&](int, int, float, float) { log.push_back("new MouseDown"); };
+    area->Click = [&] { log.push_back("new Click"); };
+    area->DblClick = [&] { log.push_back("new DblClick"); };
+    video.Push(up); // released over the new control, which was never pressed
+    down.Clicks = 2; // a double click whose first press went to the old control
+    video.Push(down);
+    video.Push(up);
+    Run();
+    area->~Label();
+    EXPECT_EQ(log, (std::vector<std::string>{"old MouseDown", "new MouseDown", "new Click"}));
 }
 
 TEST_F(ToolkitTest, EventsArrivingDuringABusyWaitAreHandledAfterItInOrder)
