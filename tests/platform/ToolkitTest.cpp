@@ -85,6 +85,38 @@ TEST_F(ToolkitTest, PersistentDrawingGoesIntoTheImageEvenWhileHidden)
     EXPECT_EQ(Pixel(12, 13), Red) << "the image is what the box shows when it repaints";
 }
 
+TEST_F(ToolkitTest, APersistentImageThatGrowsHoldsThePictureInItsNewPart)
+{
+    RecordingForm form(app, "F", log);
+    struct Case {
+        const char* name;
+        bool sizedFirst; // the box has its size before it gets its picture
+        int width, height; // then it is made this size
+    };
+    const Case cases[] = {
+        {"picture given before the size", false, 20, 20},
+        {"grown wider", true, 20, 10},
+        {"grown taller", true, 10, 20},
+    };
+    for (const Case& c : cases) {
+        PictureBox box(form);
+        box.SetVisible(false);
+        box.SetBackColor(White);
+        box.SetAutoRedraw(true);
+        if (c.sizedFirst) {
+            box.Design(0, 0, 10, 10);
+        }
+        box.SetPicture(MakePicture(Solid(20, 20, Red)));
+        BitBlt(box.Dc(), 0, 0, 1, 1, box.Dc(), 0, 0, SRCINVERT); // drawing over the picture stays
+        box.Design(0, 0, c.width, c.height);
+        ASSERT_NE(box.Image(), nullptr);
+        ASSERT_EQ(box.Image()->Width(), c.width) << c.name;
+        EXPECT_EQ(box.Image()->At(c.width - 1, c.height - 1), Red) << c.name;
+        EXPECT_EQ(box.Image()->At(c.width / 2, c.height / 2), Red) << c.name;
+        EXPECT_EQ(box.Image()->At(0, 0), c.sizedFirst ? Color{0} : Red) << c.name;
+    }
+}
+
 TEST_F(ToolkitTest, DrawingWithoutPersistenceGoesStraightToTheScreenAndIsLostOnRepaint)
 {
     RecordingForm form(app, "F", log);
