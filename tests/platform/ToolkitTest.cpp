@@ -117,6 +117,21 @@ TEST_F(ToolkitTest, APersistentImageThatGrowsHoldsThePictureInItsNewPart)
     }
 }
 
+TEST_F(ToolkitTest, AWindowsPersistentImageThatGrowsHoldsThePictureInItsNewPart)
+{
+    RecordingForm form(app, "F", log);
+    form.Design(10, 10);
+    form.SetBackColor(White);
+    form.SetPicture(MakePicture(Solid(30, 30, Red)));
+    form.SetAutoRedraw(true);
+    form.Design(20, 30);
+    form.Show();
+    Run();
+    EXPECT_EQ(Pixel(5, 5), Red);
+    EXPECT_EQ(Pixel(15, 5), Red);
+    EXPECT_EQ(Pixel(19, 29), Red);
+}
+
 TEST_F(ToolkitTest, DrawingWithoutPersistenceGoesStraightToTheScreenAndIsLostOnRepaint)
 {
     RecordingForm form(app, "F", log);
