@@ -21,7 +21,13 @@ Form::Form(Application& app, platform::ScaleMode scaleMode, platform::BorderStyl
     app_.AddForm(*this);
 }
 
-Form::~Form() { app_.RemoveForm(*this); }
+Form::~Form()
+{
+    for (Timer* timer : timers_) {
+        timer->Detach();
+    }
+    app_.RemoveForm(*this);
+}
 
 void Form::Load()
 {

@@ -6,16 +6,18 @@
 namespace platform {
 
 // The window knows its timers, so that unloading it stops them.
-Timer::Timer(Form& owner) : owner_(owner), app_(owner.App())
+Timer::Timer(Form& owner) : owner_(&owner), app_(owner.App())
 {
-    owner_.AddTimer(*this);
+    owner_->AddTimer(*this);
     app_.AddTimer(*this);
 }
 
 Timer::~Timer()
 {
     app_.RemoveTimer(*this);
-    owner_.RemoveTimer(*this);
+    if (owner_ != nullptr) {
+        owner_->RemoveTimer(*this);
+    }
 }
 
 void Timer::SetInterval(int milliseconds)

@@ -7,6 +7,7 @@
 #include "platform/PictureBox.h"
 #include "platform/Timer.h"
 
+#include <memory>
 #include <new>
 #include <string>
 #include <vector>
@@ -294,6 +295,18 @@ TEST_F(ToolkitTest, UnloadingAWindowStopsItsTimers)
     Advance(500);
     EXPECT_FALSE(timer.Enabled());
     EXPECT_EQ(log, (std::vector<std::string>{"tick 100", "F.Unload"}));
+}
+
+TEST_F(ToolkitTest, ATimerMayOutliveItsWindow)
+{
+    auto form = std::make_unique<RecordingForm>(app, "F", log);
+    Timer timer(*form);
+    timer.SetInterval(100);
+    timer.Tick = [&] { log.push_back("tick"); };
+    timer.SetEnabled(true);
+    form.reset();
+    Advance(100);
+    EXPECT_EQ(log, (std::vector<std::string>{"tick"}));
 }
 
 TEST_F(ToolkitTest, AControlDestroyedBetweenPressAndReleaseIsForgotten)
