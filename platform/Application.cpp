@@ -160,6 +160,16 @@ void Application::BringToFront(Form& form)
     forms_.push_back(&form);
 }
 
+void Application::ForgetControl(const Control& control)
+{
+    if (pressed_ == &control) {
+        pressed_ = nullptr;
+    }
+    if (lastPressed_ == &control) {
+        lastPressed_ = nullptr;
+    }
+}
+
 void Application::AddTimer(Timer& timer) { timers_.push_back(&timer); }
 
 void Application::RemoveTimer(Timer& timer) { std::erase(timers_, &timer); }

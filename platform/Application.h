@@ -70,6 +70,8 @@ public:
     void AddForm(Form& form);
     void RemoveForm(Form& form);
     void BringToFront(Form& form);
+    // A control is going away: the loop forgets the presses it remembers on it.
+    void ForgetControl(const Control& control);
     void AddTimer(Timer& timer);
     void RemoveTimer(Timer& timer);
 

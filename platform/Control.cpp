@@ -13,7 +13,11 @@ int ToPixels(float twips, float twipsPerPixel) { return static_cast<int>(std::lr
 
 Control::Control(Form& owner) : owner_(owner) { owner_.AddControl(*this); }
 
-Control::~Control() { owner_.RemoveControl(*this); }
+Control::~Control()
+{
+    owner_.App().ForgetControl(*this);
+    owner_.RemoveControl(*this);
+}
 
 void Control::Design(int left, int top, int width, int height)
 {

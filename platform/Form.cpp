@@ -21,7 +21,13 @@ Form::Form(Application& app, platform::ScaleMode scaleMode, platform::BorderStyl
     app_.AddForm(*this);
 }
 
-Form::~Form() { app_.RemoveForm(*this); }
+Form::~Form()
+{
+    for (Timer* timer : timers_) {
+        timer->Detach();
+    }
+    app_.RemoveForm(*this);
+}
 
 void Form::Load()
 {
@@ -82,9 +88,15 @@ void Form::Move(float leftTwips, float topTwips, float widthTwips, float heightT
     topTwips_ = topTwips;
     widthTwips_ = widthTwips;
     heightTwips_ = heightTwips;
-    if (image_) {
-        const Rect client = ClientRect();
-        image_->Resize(client.Width, client.Height, backColor_);
+    const Rect client = ClientRect();
+    if (image_ && (image_->Width() != client.Width || image_->Height() != client.Height)) {
+        // The image keeps what it holds; a part that it gains shows the background and the picture.
+        Surface resized(client.Width, client.Height, backColor_);
+        if (picture_) {
+            CopyBlock(resized, 0, 0, picture_->Width(), picture_->Height(), *picture_, 0, 0, SRCCOPY);
+        }
+        CopyBlock(resized, 0, 0, image_->Width(), image_->Height(), *image_, 0, 0, SRCCOPY);
+        *image_ = std::move(resized);
     }
     Invalidate();
 }

@@ -96,9 +96,14 @@ void PictureBox::ResetImage()
 
 void PictureBox::SizeChanged()
 {
-    if (image_) {
-        image_->Resize(PixelWidth(), PixelHeight(), backColor_);
+    if (!image_ || (image_->Width() == PixelWidth() && image_->Height() == PixelHeight())) {
+        return;
     }
+    // The image keeps what it holds; a part that it gains shows the background and the picture.
+    Surface resized(PixelWidth(), PixelHeight(), backColor_);
+    PaintBackground(resized, resized.Bounds(), 0, 0);
+    CopyBlock(resized, 0, 0, image_->Width(), image_->Height(), *image_, 0, 0, SRCCOPY);
+    *image_ = std::move(resized);
 }
 
 } // namespace platform

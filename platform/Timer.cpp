@@ -5,9 +5,20 @@
 
 namespace platform {
 
-Timer::Timer(Form& owner) : app_(owner.App()) { app_.AddTimer(*this); }
+// The window knows its timers, so that unloading it stops them.
+Timer::Timer(Form& owner) : owner_(&owner), app_(owner.App())
+{
+    owner_->AddTimer(*this);
+    app_.AddTimer(*this);
+}
 
-Timer::~Timer() { app_.RemoveTimer(*this); }
+Timer::~Timer()
+{
+    app_.RemoveTimer(*this);
+    if (owner_ != nullptr) {
+        owner_->RemoveTimer(*this);
+    }
+}
 
 void Timer::SetInterval(int milliseconds)
 {

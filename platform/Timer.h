@@ -29,10 +29,13 @@ public:
     std::int64_t Due() const { return due_; }
     bool IsRunning() const { return enabled_ && interval_ > 0; }
     void Fire(std::int64_t now);
+    // Its window is going away before it.
+    void Detach() { owner_ = nullptr; }
 
 private:
     void Restart();
 
+    Form* owner_;
     Application& app_;
     int interval_ = 0;
     bool enabled_ = false;

@@ -163,6 +163,12 @@ void SdlVideo::Present(const Surface& screen, const Rect& visibleArea)
         return;
     }
     if (!isShown_ || area != shown_) {
+        // Events already taken from the system were made where the window stands now: turn them
+        // into screen pixels before it moves.
+        SDL_Event raw;
+        while (SDL_PollEvent(&raw) != 0) {
+            Translate(raw);
+        }
         PlaceWindow(area);
     }
     if (window_ == nullptr) {

@@ -248,6 +248,31 @@ TEST_F(SdlVideoTest, MouseEventsComeInScreenPixelsWithOurButtons)
     EXPECT_EQ(clicks, (std::vector<int>{1, 1}));
 }
 
+TEST_F(SdlVideoTest, PressesMadeBeforeTheWindowMovesKeepTheirPlaceOnTheScreen)
+{
+    // The setup dialog closes and the backdrop shows: the window grows to the whole screen while
+    // a press made on the dialog is still waiting to be handled.
+    const Surface screen = PatternedScreen(metrics);
+    const Rect dialog{(metrics.WidthPixels - 480) / 2, (metrics.HeightPixels - 320) / 2, 480, 320};
+    video->Present(screen, dialog);
+    const int x = dialog.Left + 40;
+    const int y = dialog.Top + 30;
+    ASSERT_TRUE(Run("timeout 10 xdotool mousemove --sync " + std::to_string(x) + " " + std::to_string(y)));
+    EventsUntilQuiet(200);
+    ASSERT_TRUE(Run("xdotool click 1"));
+    // A busy wait presents the dialog for a while, taking the press from the system meanwhile.
+    for (int step = 0; step < 20; ++step) {
+        video->Present(screen, dialog);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    video->Present(screen, screen.Bounds());
+    const auto events = EventsUntil([](const InputEvent& e) { return e.Type == InputEvent::Kind::MouseUp; });
+    auto down = std::find_if(events.begin(), events.end(), [](const InputEvent& e) { return e.Type == InputEvent::Kind::MouseDown; });
+    ASSERT_NE(down, events.end());
+    EXPECT_EQ(down->X, x);
+    EXPECT_EQ(down->Y, y);
+}
+
 TEST_F(SdlVideoTest, AMessageBoxWaitsUntilItIsClosed)
 {
     video->Present(PatternedScreen(metrics), {100, 100, 200, 100});

@@ -7,6 +7,8 @@
 #include "platform/PictureBox.h"
 #include "platform/Timer.h"
 
+#include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -82,6 +84,53 @@ TEST_F(ToolkitTest, PersistentDrawingGoesIntoTheImageEvenWhileHidden)
     box.SetVisible(true);
     Run();
     EXPECT_EQ(Pixel(12, 13), Red) << "the image is what the box shows when it repaints";
+}
+
+TEST_F(ToolkitTest, APersistentImageThatGrowsHoldsThePictureInItsNewPart)
+{
+    RecordingForm form(app, "F", log);
+    struct Case {
+        const char* name;
+        bool sizedFirst; // the box has its size before it gets its picture
+        int width, height; // then it is made this size
+    };
+    const Case cases[] = {
+        {"picture given before the size", false, 20, 20},
+        {"grown wider", true, 20, 10},
+        {"grown taller", true, 10, 20},
+    };
+    for (const Case& c : cases) {
+        PictureBox box(form);
+        box.SetVisible(false);
+        box.SetBackColor(White);
+        box.SetAutoRedraw(true);
+        if (c.sizedFirst) {
+            box.Design(0, 0, 10, 10);
+        }
+        box.SetPicture(MakePicture(Solid(20, 20, Red)));
+        BitBlt(box.Dc(), 0, 0, 1, 1, box.Dc(), 0, 0, SRCINVERT); // drawing over the picture stays
+        box.Design(0, 0, c.width, c.height);
+        ASSERT_NE(box.Image(), nullptr);
+        ASSERT_EQ(box.Image()->Width(), c.width) << c.name;
+        EXPECT_EQ(box.Image()->At(c.width - 1, c.height - 1), Red) << c.name;
+        EXPECT_EQ(box.Image()->At(c.width / 2, c.height / 2), Red) << c.name;
+        EXPECT_EQ(box.Image()->At(0, 0), c.sizedFirst ? Color{0} : Red) << c.name;
+    }
+}
+
+TEST_F(ToolkitTest, AWindowsPersistentImageThatGrowsHoldsThePictureInItsNewPart)
+{
+    RecordingForm form(app, "F", log);
+    form.Design(10, 10);
+    form.SetBackColor(White);
+    form.SetPicture(MakePicture(Solid(30, 30, Red)));
+    form.SetAutoRedraw(true);
+    form.Design(20, 30);
+    form.Show();
+    Run();
+    EXPECT_EQ(Pixel(5, 5), Red);
+    EXPECT_EQ(Pixel(15, 5), Red);
+    EXPECT_EQ(Pixel(19, 29), Red);
 }
 
 TEST_F(ToolkitTest, DrawingWithoutPersistenceGoesStraightToTheScreenAndIsLostOnRepaint)
@@ -229,6 +278,71 @@ TEST_F(ToolkitTest, TimersFireInOrderAndRestartWhenEnabledAgain)
     fast.SetEnabled(true); // already running: keeps its tick at 1200
     Advance(500);
     EXPECT_EQ(log, (std::vector<std::string>{"fast 1200", "fast 1400", "fast 1600", "slow 1600"}));
+}
+
+TEST_F(ToolkitTest, UnloadingAWindowStopsItsTimers)
+{
+    RecordingForm form(app, "F", log);
+    form.Show();
+    Timer timer(form);
+    timer.SetInterval(100);
+    timer.Tick = [&] { log.push_back("tick " + std::to_string(clock.MonotonicMs())); };
+    timer.SetEnabled(true);
+    Run();
+    log.clear();
+    Advance(150);
+    form.Unload();
+    Advance(500);
+    EXPECT_FALSE(timer.Enabled());
+    EXPECT_EQ(log, (std::vector<std::string>{"tick 100", "F.Unload"}));
+}
+
+TEST_F(ToolkitTest, ATimerMayOutliveItsWindow)
+{
+    auto form = std::make_unique<RecordingForm>(app, "F", log);
+    Timer timer(*form);
+    timer.SetInterval(100);
+    timer.Tick = [&] { log.push_back("tick"); };
+    timer.SetEnabled(true);
+    form.reset();
+    Advance(100);
+    EXPECT_EQ(log, (std::vector<std::string>{"tick"}));
+}
+
+TEST_F(ToolkitTest, AControlDestroyedBetweenPressAndReleaseIsForgotten)
+{
+    RecordingForm form(app, "F", log);
+    form.Show();
+    Run();
+    log.clear();
+    // The replacement takes the very place in memory of the control it replaces.
+    alignas(Label) unsigned char storage[sizeof(Label)];
+    Label* area = new (storage) Label(form);
+    area->Design(0, 0, 50, 50);
+    area->MouseDown = [&](int, int, float, float) { log.push_back("old MouseDown"); };
+    InputEvent down;
+    down.Type = InputEvent::Kind::MouseDown;
+    down.X = 5;
+    down.Y = 5;
+    down.Button = MouseButton::Left;
+    InputEvent up = down;
+    up.Type = InputEvent::Kind::MouseUp;
+    video.Push(down);
+    Run();
+
+    area->~Label();
+    area = new (storage) Label(form);
+    area->Design(0, 0, 50, 50);
+    area->MouseDown = [&](int, int, float, float) { log.push_back("new MouseDown"); };
+    area->Click = [&] { log.push_back("new Click"); };
+    area->DblClick = [&] { log.push_back("new DblClick"); };
+    video.Push(up); // released over the new control, which was never pressed
+    down.Clicks = 2; // a double click whose first press went to the old control
+    video.Push(down);
+    video.Push(up);
+    Run();
+    area->~Label();
+    EXPECT_EQ(log, (std::vector<std::string>{"old MouseDown", "new MouseDown", "new Click"}));
 }
 
 TEST_F(ToolkitTest, EventsArrivingDuringABusyWaitAreHandledAfterItInOrder)
