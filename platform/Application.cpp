@@ -239,7 +239,7 @@ void Application::DispatchMouseDown(const InputEvent& event)
         const Form& owner = control->Owner();
         const Rect client = owner.ClientRect();
         const Rect place = control->PixelRect().Offset(client.Left, client.Top);
-        const float toUnits = owner.ScaleMode() == ScaleMode::Twips ? metrics_.TwipsPerPixel : 1.0f;
+        const float toUnits = control->MouseScaleMode() == ScaleMode::Twips ? metrics_.TwipsPerPixel : 1.0f;
         control->MouseDown(event.Button, event.Shift, static_cast<float>(event.X - place.Left) * toUnits,
                            static_cast<float>(event.Y - place.Top) * toUnits);
     }

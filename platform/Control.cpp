@@ -82,6 +82,8 @@ void Control::SetVisible(bool visible)
     owner_.InvalidateArea(PixelRect());
 }
 
+platform::ScaleMode Control::MouseScaleMode() const { return owner_.ScaleMode(); }
+
 Rect Control::PixelRect() const
 {
     const float tpp = owner_.App().TwipsPerPixel();

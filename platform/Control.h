@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Form.h"
 #include "platform/Rect.h"
 #include "platform/Surface.h"
 
@@ -7,7 +8,6 @@
 
 namespace platform {
 
-class Form;
 
 // What every control has: a place in its window's units, visibility, a mouse pointer and the
 // mouse events. Geometry is kept in twips, as designed; the window's scale mode decides the units
@@ -41,12 +41,15 @@ public:
     // Shows the program's pointing hand over the control.
     bool HandCursor = false;
 
-    // Events: button (MouseButton), shift (ShiftState), position in the owner's units from
-    // the control's top-left corner. DblClick takes the place of the second MouseDown of a
+    // Events: button (MouseButton), shift (ShiftState), position in the control's units
+    // (MouseScaleMode) from its top-left corner. DblClick takes the place of the second MouseDown of a
     // double click, and the release of that press gives no Click.
     std::function<void(int button, int shift, float x, float y)> MouseDown;
     std::function<void()> Click;
     std::function<void()> DblClick;
+
+    // The units of a press's position: the owner window's, unless the control has its own.
+    virtual platform::ScaleMode MouseScaleMode() const;
 
     // The control's rectangle in pixels of its window's inside.
     Rect PixelRect() const;

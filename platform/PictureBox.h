@@ -44,6 +44,10 @@ public:
     // The persistent image, when the box has one.
     const Surface* Image() const { return image_ ? &*image_ : nullptr; }
 
+    // A picture box has its own scale mode, twips unless set: the units of its press positions.
+    platform::ScaleMode ScaleMode = platform::ScaleMode::Twips;
+    platform::ScaleMode MouseScaleMode() const override { return ScaleMode; }
+
     int PixelWidth() const { return PixelRect().Width; }
     int PixelHeight() const { return PixelRect().Height; }
 

@@ -394,3 +394,26 @@ TEST(ToolkitUnits, ControlsKeepTheirDesignedPixelsOnlyAfterScaling)
     EXPECT_EQ(inTwips.PixelWidth(), 32);
     EXPECT_FLOAT_EQ(app.ScreenWidthTwips(), 1280.0f * 12.0f);
 }
+
+TEST_F(ToolkitTest, PressPositionsComeInTheControlsOwnUnits)
+{
+    RecordingForm form(app, "F", log, platform::ScaleMode::Twips);
+    Label label(form);
+    label.Design(0, 0, 20, 20);
+    PictureBox inTwips(form);
+    inTwips.Design(20, 0, 20, 20);
+    PictureBox inPixels(form);
+    inPixels.Design(40, 0, 20, 20);
+    inPixels.ScaleMode = platform::ScaleMode::Pixels;
+    std::vector<std::pair<float, float>> positions;
+    for (Control* control : std::initializer_list<Control*>{&label, &inTwips, &inPixels}) {
+        control->MouseDown = [&](int, int, float x, float y) { positions.emplace_back(x, y); };
+    }
+    form.Show();
+    Run();
+    video.PushClick(5, 7);
+    video.PushClick(25, 7);
+    video.PushClick(45, 7);
+    Run();
+    EXPECT_EQ(positions, (std::vector<std::pair<float, float>>{{75.0f, 105.0f}, {75.0f, 105.0f}, {5.0f, 7.0f}}));
+}
