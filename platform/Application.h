@@ -77,6 +77,10 @@ public:
 
 private:
     void Dispatch(const InputEvent& event);
+    void DispatchKeyDown(const InputEvent& event);
+    void DispatchKeyPress(const InputEvent& event);
+    void DispatchKeyUp(const InputEvent& event);
+    Form* KeyboardForm() const;
     Control* ControlAt(int x, int y) const;
     void Present();
     void DispatchMouseDown(const InputEvent& event);
@@ -96,6 +100,12 @@ private:
     std::vector<Form*> forms_; // stacking order, bottom first
     std::vector<Timer*> timers_;
     Form* active_ = nullptr;
+    // The window that took the last KeyDown: the KeyPress of that key goes to it too, even when
+    // the KeyDown's handler hid it and another window became active in between.
+    Form* keyDownForm_ = nullptr;
+    bool keyPressAwaited_ = false;
+    // Each key held down, with the window that took its KeyDown (for its KeyUp).
+    std::vector<std::pair<int, Form*>> keysDown_;
     Control* pressed_ = nullptr;
     Control* lastPressed_ = nullptr;
     bool pressedWasDouble_ = false;
