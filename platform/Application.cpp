@@ -87,7 +87,13 @@ void Application::Present()
 
 void Application::MessageBox(std::u16string_view text, std::u16string_view title, MessageIcon icon)
 {
-    AfterHandler();
+    if (ended_) {
+        return;
+    }
+    // The box opens over what has been drawn so far. It is no window of ours: the active window
+    // stays as it is, and the handler that opened the box goes on once it is closed.
+    RepaintInvalid();
+    PresentChanges();
     video_.ShowMessageBox(text, title, icon);
 }
 
@@ -343,6 +349,11 @@ void Application::AfterHandler()
     }
     SettleActiveForm();
     RepaintInvalid();
+    PresentChanges();
+}
+
+void Application::PresentChanges()
+{
     const Rect visible = VisibleArea();
     if (needsPresent_ || visible != lastVisibleArea_) {
         lastVisibleArea_ = visible;

@@ -49,7 +49,8 @@ public:
     // Shows what has been drawn so far without handling any event (for busy waits).
     void PresentIfChanged();
 
-    // A modal message box; returns once it is closed.
+    // A modal message box; returns once it is closed. It activates and deactivates none of the
+    // windows: the handler that opened it goes on with the same window active.
     void MessageBox(std::u16string_view text, std::u16string_view title, MessageIcon icon);
     // Ends the program at once: no event or timer is handled any more.
     void End() { ended_ = true; }
@@ -88,6 +89,7 @@ private:
     void UpdateCursor(int x, int y);
     bool FireDueTimers();
     void AfterHandler();
+    void PresentChanges();
     void SettleActiveForm();
     void RepaintInvalid();
     Rect VisibleArea() const;

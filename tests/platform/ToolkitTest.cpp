@@ -331,6 +331,32 @@ TEST_F(ToolkitTest, AKeyReleasedAfterItsWindowChangedIsReleasedThere)
                                              "Next.KeyDown 37 0", "Next.KeyUp 37"}));
 }
 
+TEST_F(ToolkitTest, AMessageBoxActivatesNoWindowAndReturnsToItsHandler)
+{
+    RecordingForm first(app, "First", log);
+    RecordingForm second(app, "Second", log);
+    Label area(first);
+    area.Design(0, 0, 50, 50);
+    first.Show();
+    Run();
+    const Form* activeDuringHandler = nullptr;
+    area.Click = [&] {
+        // A window is shown, a box opens, and the window is hidden again before the handler ends.
+        second.Show();
+        app.MessageBox(u"text", u"title", MessageIcon::Information);
+        activeDuringHandler = app.ActiveForm();
+        log.push_back("after the box");
+        second.Hide();
+    };
+    log.clear();
+    video.PushClick(5, 5);
+    Run();
+    ASSERT_EQ(video.Messages().size(), 1u);
+    EXPECT_EQ(activeDuringHandler, &first);
+    EXPECT_EQ(app.ActiveForm(), &first);
+    EXPECT_EQ(log, (std::vector<std::string>{"Second.Load", "after the box"}));
+}
+
 TEST_F(ToolkitTest, WindowsLoadAtFirstUseAndActivationFollowsTheTopmostShownWindow)
 {
     RecordingForm a(app, "A", log);
