@@ -31,6 +31,9 @@ float Application::ScreenHeightTwips() const
 
 void Application::Invalidate(const Rect& area)
 {
+    if (ended_) {
+        return;
+    }
     const Rect clipped = area.Intersect(screen_.Bounds());
     if (clipped.IsEmpty()) {
         return;
@@ -50,6 +53,9 @@ void Application::Invalidate(const Rect& area)
 
 void Application::RepaintNow(const Rect& area)
 {
+    if (ended_) {
+        return;
+    }
     const Rect clipped = area.Intersect(screen_.Bounds());
     if (clipped.IsEmpty()) {
         return;
@@ -68,7 +74,7 @@ void Application::ScreenDrawn(const Rect& /*area*/) { needsPresent_ = true; }
 
 void Application::PresentIfChanged()
 {
-    if (!needsPresent_) {
+    if (!needsPresent_ || ended_) {
         return;
     }
     const std::int64_t now = clock_.MonotonicMs();

@@ -52,7 +52,9 @@ public:
     // A modal message box; returns once it is closed. It activates and deactivates none of the
     // windows: the handler that opened it goes on with the same window active.
     void MessageBox(std::u16string_view text, std::u16string_view title, MessageIcon icon);
-    // Ends the program at once: no event or timer is handled any more.
+    // Ends the program at once. From here on every toolkit call is inert: no event, timer,
+    // activation, load or unload handler runs any more, nothing is drawn, painted or presented
+    // and no message box opens, so the handler that ended it simply returns, and so does Run.
     void End() { ended_ = true; }
     bool HasEnded() const { return ended_; }
 

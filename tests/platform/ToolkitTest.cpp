@@ -357,6 +357,82 @@ TEST_F(ToolkitTest, AMessageBoxActivatesNoWindowAndReturnsToItsHandler)
     EXPECT_EQ(log, (std::vector<std::string>{"Second.Load", "after the box"}));
 }
 
+TEST_F(ToolkitTest, EndingTheProgramMakesEverythingAfterItInert)
+{
+    RecordingForm menu(app, "Menu", log);
+    menu.SetBackColor(Green);
+    RecordingForm other(app, "Other", log);
+    Label leave(menu);
+    leave.Design(0, 0, 50, 50);
+    PictureBox image(menu);
+    image.SetVisible(false);
+    image.Design(0, 0, 10, 10);
+    image.SetAutoRedraw(true);
+    image.SetBackColor(White);
+    PictureBox source(menu);
+    source.SetVisible(false);
+    source.Design(0, 0, 10, 10);
+    source.SetAutoRedraw(true);
+    source.SetBackColor(Red);
+    Timer timer(menu);
+    timer.SetInterval(100);
+    timer.Tick = [&] { log.push_back("tick"); };
+    menu.Show();
+    Run();
+    const int presents = video.PresentCount();
+    leave.Click = [&] {
+        app.End();
+        // What a careless handler might still do after the end: none of it may happen.
+        other.Show();
+        app.MessageBox(u"text", u"title", MessageIcon::None);
+        BitBlt(menu.Dc(), 0, 0, 50, 50, source.Dc(), 0, 0, SRCCOPY);
+        BitBlt(image.Dc(), 0, 0, 10, 10, source.Dc(), 0, 0, SRCCOPY);
+        menu.SetBackColor(Blue);
+        menu.Refresh();
+        timer.SetEnabled(true);
+        menu.Unload();
+        app.PresentIfChanged();
+    };
+    log.clear();
+    video.PushClick(5, 5);
+    video.PushKey(KeyCode::Escape, 27);
+    Run();
+    Advance(500);
+    app.Run(); // returns at once
+    EXPECT_TRUE(log.empty()) << log.front();
+    EXPECT_TRUE(video.Messages().empty());
+    EXPECT_EQ(video.PresentCount(), presents);
+    EXPECT_EQ(Pixel(5, 5), Green);
+    EXPECT_EQ(image.Image()->At(5, 5), White);
+    EXPECT_FALSE(other.Visible());
+}
+
+// The start-up window: its Load refuses to go on, with a message.
+class RefusingForm : public RecordingForm {
+public:
+    RefusingForm(Application& app, std::vector<std::string>& log) : RecordingForm(app, "Setup", log) {}
+    void OnLoad() override
+    {
+        RecordingForm::OnLoad();
+        App().MessageBox(u"Dravik is already running", u"Dravik", MessageIcon::Exclamation);
+        App().End();
+    }
+};
+
+TEST_F(ToolkitTest, AWindowThatEndsTheProgramInItsLoadNeverShows)
+{
+    RefusingForm setup(app, log);
+    RecordingForm backdrop(app, "Backdrop", log);
+    setup.Show();
+    backdrop.Show();
+    app.Run();
+    EXPECT_EQ(log, (std::vector<std::string>{"Setup.Load"}));
+    ASSERT_EQ(video.Messages().size(), 1u);
+    EXPECT_FALSE(setup.Visible());
+    EXPECT_TRUE(app.VisibleForms().empty());
+    EXPECT_TRUE(video.LastVisibleArea().IsEmpty());
+}
+
 TEST_F(ToolkitTest, WindowsLoadAtFirstUseAndActivationFollowsTheTopmostShownWindow)
 {
     RecordingForm a(app, "A", log);
