@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -85,6 +86,7 @@ private:
     void DispatchKeyUp(const InputEvent& event);
     Form* KeyboardForm() const;
     Control* ControlAt(int x, int y) const;
+    Form* FormAt(int x, int y) const;
     void Present();
     void DispatchMouseDown(const InputEvent& event);
     void DispatchMouseUp(const InputEvent& event);
@@ -120,6 +122,9 @@ private:
     bool ended_ = false;
     bool quit_ = false;
     CursorShape cursor_ = CursorShape::Arrow;
+    // Where the pointer was last seen, so that a window shown or hidden under a pointer that
+    // stands still shows its own pointer at once.
+    std::optional<std::pair<int, int>> pointer_;
 };
 
 } // namespace platform

@@ -433,6 +433,73 @@ TEST_F(ToolkitTest, AWindowThatEndsTheProgramInItsLoadNeverShows)
     EXPECT_TRUE(video.LastVisibleArea().IsEmpty());
 }
 
+TEST_F(ToolkitTest, MovingAControlWithItsSizeRepaintsBothPlaces)
+{
+    struct Case {
+        const char* name;
+        platform::ScaleMode mode;
+        float unitsPerPixel;
+    };
+    for (const Case& c : {Case{"pixels", platform::ScaleMode::Pixels, 1.0f}, Case{"twips", platform::ScaleMode::Twips, 15.0f}}) {
+        RecordingForm form(app, "F", log, c.mode);
+        form.SetBackColor(Green);
+        PictureBox box(form);
+        box.Design(10, 10, 20, 20);
+        box.SetBackColor(White);
+        box.SetAutoRedraw(true);
+        form.Show();
+        Run();
+        const float u = c.unitsPerPixel;
+        box.Move(50 * u, 40 * u, 60 * u, 30 * u);
+        Run();
+        EXPECT_EQ(box.PixelRect(), (Rect{50, 40, 60, 30})) << c.name;
+        EXPECT_FLOAT_EQ(box.Width(), 60 * u) << c.name;
+        EXPECT_EQ(Pixel(15, 15), Green) << c.name << ": the old place shows the window again";
+        EXPECT_EQ(Pixel(109, 69), White) << c.name;
+        EXPECT_EQ(Pixel(110, 69), Green) << c.name;
+        ASSERT_NE(box.Image(), nullptr);
+        EXPECT_EQ(box.Image()->Width(), 60) << c.name << ": the persistent image takes the new size";
+    }
+}
+
+TEST_F(ToolkitTest, AWindowWithTheHandShowsItOverItselfAndItsLabels)
+{
+    RecordingForm below(app, "Below", log);
+    below.Move(0, 0, 400 * 15, 300 * 15);
+    RecordingForm result(app, "Result", log);
+    result.HandCursor = true;
+    result.Move(0, 0, 200 * 15, 100 * 15);
+    Label number(result);
+    number.Design(10, 10, 50, 50);
+    PictureBox box(result);
+    box.Design(100, 10, 50, 50);
+    below.Show();
+    Run();
+    video.PushMouseMove(20, 20);
+    Run();
+    EXPECT_EQ(video.Cursor(), CursorShape::Arrow);
+    // Shown under a pointer that stands still: the hand at once.
+    result.Show();
+    Run();
+    EXPECT_EQ(video.Cursor(), CursorShape::Hand);
+
+    struct Case {
+        int x, y;
+        CursorShape expected;
+    };
+    const Case cases[] = {
+        {5, 5, CursorShape::Hand},     // the window itself
+        {20, 20, CursorShape::Hand},   // a label on it
+        {120, 20, CursorShape::Arrow}, // a picture box shows its own pointer
+        {250, 50, CursorShape::Arrow}, // the window behind it
+    };
+    for (const Case& c : cases) {
+        video.PushMouseMove(c.x, c.y);
+        Run();
+        EXPECT_EQ(video.Cursor(), c.expected) << c.x << "," << c.y;
+    }
+}
+
 TEST_F(ToolkitTest, WindowsLoadAtFirstUseAndActivationFollowsTheTopmostShownWindow)
 {
     RecordingForm a(app, "A", log);
