@@ -136,6 +136,15 @@ TEST_F(SdlVideoTest, KeysArriveAsOurKeyCodesAndTypedCharacters)
         {"Up", platform::KeyCode::Up, 0},
         {"F1", platform::KeyCode::F1, 0},
         {"F12", platform::KeyCode::F1 + 11, 0},
+        // Any key is a key, with a code of its own.
+        {"Super_L", 91, 0},
+        {"Menu", 93, 0},
+        {"XF86Tools", 124, 0}, // the F13 key
+        {"XF86AudioPlay", 179, 0},
+        {"XF86AudioRaiseVolume", 175, 0},
+        {"Hangul", 255, 0}, // a key that SDL has no name for
+        {"Delete", platform::KeyCode::Delete, 0},
+        {"Tab", platform::KeyCode::Tab, 0},
     };
     const Surface screen = PatternedScreen(metrics);
     video->Present(screen, {100, 100, 200, 100});
