@@ -86,6 +86,102 @@ TEST_F(ToolkitTest, PersistentDrawingGoesIntoTheImageEvenWhileHidden)
     EXPECT_EQ(Pixel(12, 13), Red) << "the image is what the box shows when it repaints";
 }
 
+namespace {
+
+// Paints each code unit as a filled 8 x 10 block.
+class BlockText final : public TextRenderer {
+public:
+    void DrawText(Surface& target, const Rect& clip, int x, int y, std::u16string_view text, const Font&, Color color,
+                  float) override
+    {
+        target.FillRect(Rect{x, y, static_cast<int>(text.size()) * 8, 10}.Intersect(clip), color);
+    }
+    Rect MeasureText(std::u16string_view text, const Font&, float) override
+    {
+        return {0, 0, static_cast<int>(text.size()) * 8, 10};
+    }
+    std::vector<std::u16string> InstalledFontNames() override { return {}; }
+};
+
+} // namespace
+
+TEST(ToolkitHiddenBoxes, AHiddenBoxDrawsAndReadsItsImageOnlyWithPersistentDrawing)
+{
+    // Sprites, masks and saved backgrounds live in hidden boxes: what they hold must be there.
+    struct Case {
+        const char* name;
+        bool persistent;
+        bool windowShown;
+    };
+    const Case cases[] = {
+        {"persistent, on a shown window", true, true},
+        {"persistent, on a window never shown", true, false},
+        {"not persistent", false, true},
+    };
+    for (const Case& c : cases) {
+        HeadlessVideo video;
+        VirtualClock clock;
+        BlockText text;
+        Application app(video, clock, text);
+        Form window(app, ScaleMode::Pixels);
+        window.Design(200, 100);
+        window.SetBackColor(Green);
+        Form other(app, ScaleMode::Pixels); // the screen the sprite is drawn on
+        other.Move(0, 150 * 15, 200 * 15, 100 * 15);
+        other.SetBackColor(Green);
+        PictureBox hidden(window);
+        hidden.SetVisible(false);
+        hidden.Design(10, 10, 40, 20);
+        hidden.SetBackColor(White);
+        hidden.SetAutoRedraw(c.persistent);
+        PictureBox red(other);
+        red.SetVisible(false);
+        red.Design(0, 0, 40, 20);
+        red.SetBackColor(Red);
+        red.SetAutoRedraw(true);
+        PictureBox shown(other);
+        shown.Design(100, 10, 40, 20);
+        shown.SetBackColor(Blue);
+        shown.SetAutoRedraw(true);
+        if (c.windowShown) {
+            window.Show();
+        }
+        other.Show();
+        app.RunPending();
+
+        const bool drawn = BitBlt(hidden.Dc(), 0, 0, 10, 20, red.Dc(), 0, 0, SRCCOPY);
+        if (c.persistent) {
+            EXPECT_TRUE(drawn) << c.name;
+        }
+        hidden.SetForeColor(Blue);
+        TextOutW(hidden.Dc(), 20, 5, u"ab", 2);
+        // Read back into a shown box.
+        BitBlt(shown.Dc(), 0, 0, 40, 20, hidden.Dc(), 0, 0, SRCCOPY);
+        app.RunPending();
+
+        const Color atCopy = shown.Image()->At(5, 10);
+        const Color atText = shown.Image()->At(25, 10);
+        const Color atRest = shown.Image()->At(15, 2);
+        if (c.persistent) {
+            ASSERT_NE(hidden.Image(), nullptr) << c.name;
+            EXPECT_EQ(hidden.Image()->At(5, 10), Red) << c.name;
+            EXPECT_EQ(hidden.Image()->At(25, 10), Blue) << c.name;
+            EXPECT_EQ(atCopy, Red) << c.name;
+            EXPECT_EQ(atText, Blue) << c.name;
+            EXPECT_EQ(atRest, White) << c.name;
+        } else {
+            EXPECT_EQ(hidden.Image(), nullptr) << c.name;
+            // Nothing was read: the shown box keeps its own background.
+            EXPECT_EQ(atCopy, Blue) << c.name;
+            EXPECT_EQ(atText, Blue) << c.name;
+            EXPECT_EQ(atRest, Blue) << c.name;
+        }
+        // Nothing of it reached the screen where the hidden box lies.
+        EXPECT_EQ(app.Screen().At(10 + 5, 10 + 10), c.windowShown ? Green : Color{0}) << c.name;
+        EXPECT_EQ(app.Screen().At(10 + 25, 10 + 10), c.windowShown ? Green : Color{0}) << c.name;
+    }
+}
+
 TEST_F(ToolkitTest, APersistentImageThatGrowsHoldsThePictureInItsNewPart)
 {
     RecordingForm form(app, "F", log);
