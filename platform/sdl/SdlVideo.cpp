@@ -153,6 +153,11 @@ void SdlVideo::PlaceWindow(const Rect& area)
 
 void SdlVideo::Present(const Surface& screen, const Rect& visibleArea)
 {
+    PresentAreas(screen, visibleArea, {visibleArea});
+}
+
+void SdlVideo::PresentAreas(const Surface& screen, const Rect& visibleArea, const std::vector<Rect>& changed)
+{
     // Busy waits present without handling events: take them from the system all the same, so
     // that the desktop sees a live window, and keep them queued to be handled later, in order.
     SDL_PumpEvents();
@@ -164,6 +169,7 @@ void SdlVideo::Present(const Surface& screen, const Rect& visibleArea)
         }
         return;
     }
+    bool whole = false;
     if (!isShown_ || area != shown_) {
         // Events already taken from the system were made where the window stands now: turn them
         // into screen pixels before it moves.
@@ -172,16 +178,31 @@ void SdlVideo::Present(const Surface& screen, const Rect& visibleArea)
             Translate(raw);
         }
         PlaceWindow(area);
+        // A window placed anew shows nothing of its own yet.
+        whole = true;
     }
     if (window_ == nullptr) {
+        return;
+    }
+    std::vector<SDL_Rect> parts;
+    for (const Rect& part : whole ? std::vector<Rect>{area} : changed) {
+        const Rect inside = part.Intersect(area);
+        if (!inside.IsEmpty()) {
+            parts.push_back({inside.Left - area.Left, inside.Top - area.Top, inside.Width, inside.Height});
+        }
+    }
+    if (parts.empty()) {
         return;
     }
     SDL_Surface* target = SDL_GetWindowSurface(window_);
     SDL_Surface* source = WrapPixels(screen, area);
     if (target != nullptr && source != nullptr) {
         SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
-        SDL_BlitSurface(source, nullptr, target, nullptr);
-        SDL_UpdateWindowSurface(window_);
+        for (SDL_Rect part : parts) {
+            SDL_Rect to = part;
+            SDL_BlitSurface(source, &part, target, &to);
+        }
+        SDL_UpdateWindowSurfaceRects(window_, parts.data(), static_cast<int>(parts.size()));
     }
     SDL_FreeSurface(source);
 }

@@ -32,6 +32,8 @@ public:
     ScreenMetrics Metrics() override;
     // Copies the visible area to the OS window, moving and sizing it to that area first.
     void Present(const Surface& screen, const Rect& visibleArea) override;
+    // Copies only the changed areas, unless the OS window had to move or change its size.
+    void PresentAreas(const Surface& screen, const Rect& visibleArea, const std::vector<Rect>& changed) override;
     bool WaitForInput(InputEvent& event, int timeoutMs) override;
     void SetCursor(CursorShape shape) override;
     void SetHandCursorPicture(const Picture& picture, int hotX, int hotY) override;
