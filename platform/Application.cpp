@@ -87,7 +87,13 @@ void Application::Present()
 
 void Application::MessageBox(std::u16string_view text, std::u16string_view title, MessageIcon icon)
 {
-    AfterHandler();
+    if (ended_) {
+        return;
+    }
+    // The box opens over what has been drawn so far. It is no window of ours: the active window
+    // stays as it is, and the handler that opened the box goes on once it is closed.
+    RepaintInvalid();
+    PresentChanges();
     video_.ShowMessageBox(text, title, icon);
 }
 
@@ -150,6 +156,14 @@ void Application::RemoveForm(Form& form)
     if (active_ == &form) {
         active_ = nullptr;
     }
+    if (keyDownForm_ == &form) {
+        keyDownForm_ = nullptr;
+    }
+    for (auto& [key, owner] : keysDown_) {
+        if (owner == &form) {
+            owner = nullptr;
+        }
+    }
     pressed_ = nullptr;
     lastPressed_ = nullptr;
 }
@@ -181,18 +195,16 @@ void Application::Dispatch(const InputEvent& event)
     }
     switch (event.Type) {
     case InputEvent::Kind::KeyDown:
-        if (active_ != nullptr && active_->Enabled) {
-            active_->OnKeyDown(event.KeyCode, event.Shift);
-        }
+        DispatchKeyDown(event);
         break;
     case InputEvent::Kind::KeyPress:
-        if (active_ != nullptr && active_->Enabled) {
-            active_->OnKeyPress(static_cast<std::int16_t>(event.Character));
-        }
+        DispatchKeyPress(event);
         break;
     case InputEvent::Kind::KeyUp:
+        DispatchKeyUp(event);
         break;
     case InputEvent::Kind::MouseDown:
+        keyPressAwaited_ = false;
         DispatchMouseDown(event);
         break;
     case InputEvent::Kind::MouseUp:
@@ -204,6 +216,50 @@ void Application::Dispatch(const InputEvent& event)
     case InputEvent::Kind::Quit:
         ended_ = true;
         break;
+    }
+}
+
+Form* Application::KeyboardForm() const { return active_ != nullptr && active_->Enabled ? active_ : nullptr; }
+
+void Application::DispatchKeyDown(const InputEvent& event)
+{
+    Form* target = KeyboardForm();
+    keyDownForm_ = target;
+    keyPressAwaited_ = true;
+    const auto held = std::find_if(keysDown_.begin(), keysDown_.end(), [&](const auto& k) { return k.first == event.KeyCode; });
+    if (held != keysDown_.end()) {
+        held->second = target; // a key held down repeats its KeyDown
+    } else {
+        keysDown_.emplace_back(event.KeyCode, target);
+    }
+    if (target != nullptr) {
+        target->OnKeyDown(event.KeyCode, event.Shift);
+    }
+}
+
+void Application::DispatchKeyPress(const InputEvent& event)
+{
+    // The character belongs to the key just pressed: the window that took its KeyDown gets it,
+    // and ignores it when that KeyDown hid it. The window that became active meanwhile never
+    // sees it.
+    Form* target = keyPressAwaited_ ? keyDownForm_ : KeyboardForm();
+    keyPressAwaited_ = false;
+    if (target != nullptr && target->Visible() && target->Enabled) {
+        target->OnKeyPress(static_cast<std::int16_t>(event.Character));
+    }
+}
+
+void Application::DispatchKeyUp(const InputEvent& event)
+{
+    const auto held = std::find_if(keysDown_.begin(), keysDown_.end(), [&](const auto& k) { return k.first == event.KeyCode; });
+    // A key pressed before the program could see it is released to the active window.
+    Form* target = KeyboardForm();
+    if (held != keysDown_.end()) {
+        target = held->second;
+        keysDown_.erase(held);
+    }
+    if (target != nullptr && target->Visible() && target->Enabled) {
+        target->OnKeyUp(event.KeyCode, event.Shift);
     }
 }
 
@@ -293,6 +349,11 @@ void Application::AfterHandler()
     }
     SettleActiveForm();
     RepaintInvalid();
+    PresentChanges();
+}
+
+void Application::PresentChanges()
+{
     const Rect visible = VisibleArea();
     if (needsPresent_ || visible != lastVisibleArea_) {
         lastVisibleArea_ = visible;

@@ -49,7 +49,8 @@ public:
     // Shows what has been drawn so far without handling any event (for busy waits).
     void PresentIfChanged();
 
-    // A modal message box; returns once it is closed.
+    // A modal message box; returns once it is closed. It activates and deactivates none of the
+    // windows: the handler that opened it goes on with the same window active.
     void MessageBox(std::u16string_view text, std::u16string_view title, MessageIcon icon);
     // Ends the program at once: no event or timer is handled any more.
     void End() { ended_ = true; }
@@ -77,6 +78,10 @@ public:
 
 private:
     void Dispatch(const InputEvent& event);
+    void DispatchKeyDown(const InputEvent& event);
+    void DispatchKeyPress(const InputEvent& event);
+    void DispatchKeyUp(const InputEvent& event);
+    Form* KeyboardForm() const;
     Control* ControlAt(int x, int y) const;
     void Present();
     void DispatchMouseDown(const InputEvent& event);
@@ -84,6 +89,7 @@ private:
     void UpdateCursor(int x, int y);
     bool FireDueTimers();
     void AfterHandler();
+    void PresentChanges();
     void SettleActiveForm();
     void RepaintInvalid();
     Rect VisibleArea() const;
@@ -96,6 +102,12 @@ private:
     std::vector<Form*> forms_; // stacking order, bottom first
     std::vector<Timer*> timers_;
     Form* active_ = nullptr;
+    // The window that took the last KeyDown: the KeyPress of that key goes to it too, even when
+    // the KeyDown's handler hid it and another window became active in between.
+    Form* keyDownForm_ = nullptr;
+    bool keyPressAwaited_ = false;
+    // Each key held down, with the window that took its KeyDown (for its KeyUp).
+    std::vector<std::pair<int, Form*>> keysDown_;
     Control* pressed_ = nullptr;
     Control* lastPressed_ = nullptr;
     bool pressedWasDouble_ = false;

@@ -88,13 +88,15 @@ public:
     Control* ControlAt(int screenX, int screenY) const;
     void InvalidateArea(const Rect& clientRect) const;
 
-    // Handlers.
+    // Handlers. The KeyPress and KeyUp of a key go to the window that took its KeyDown; a
+    // window that its KeyDown hid ignores them.
     virtual void OnLoad() {}
     virtual void OnUnload() {}
     virtual void OnActivate() {}
     virtual void OnDeactivate() {}
     virtual void OnKeyDown(int /*keyCode*/, int /*shift*/) {}
     virtual void OnKeyPress(std::int16_t /*keyAscii*/) {}
+    virtual void OnKeyUp(int /*keyCode*/, int /*shift*/) {}
 
 private:
     void ResetImage();

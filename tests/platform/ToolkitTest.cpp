@@ -232,6 +232,131 @@ TEST_F(ToolkitTest, KeysReachTheActiveWindowWithTheirCodes)
                                              "F.KeyDown 49 1", "F.KeyPress 49", "F.KeyDown 37 0"}));
 }
 
+// A window whose KeyDown does what a menu does: shows another window and maybe hides itself.
+class MenuForm : public RecordingForm {
+public:
+    MenuForm(Application& app, std::vector<std::string>& log, Form& next, bool hidesItself)
+        : RecordingForm(app, "Menu", log), log_(log), next_(next), hidesItself_(hidesItself)
+    {
+    }
+    void OnKeyDown(int keyCode, int shift) override
+    {
+        RecordingForm::OnKeyDown(keyCode, shift);
+        next_.Show();
+        if (hidesItself_) {
+            Hide();
+        }
+    }
+    void OnKeyUp(int keyCode, int) override { log_.push_back("Menu.KeyUp " + std::to_string(keyCode)); }
+
+private:
+    std::vector<std::string>& log_;
+    Form& next_;
+    bool hidesItself_;
+};
+
+class KeyedForm : public RecordingForm {
+public:
+    KeyedForm(Application& app, std::vector<std::string>& log) : RecordingForm(app, "Next", log), log_(log) {}
+    void OnKeyUp(int keyCode, int) override { log_.push_back("Next.KeyUp " + std::to_string(keyCode)); }
+
+private:
+    std::vector<std::string>& log_;
+};
+
+TEST_F(ToolkitTest, AKeysPressAndReleaseGoToTheWindowThatTookItsKeyDown)
+{
+    struct Case {
+        const char* name;
+        bool menuHidesItself;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        // "1" on the title menu: practice shows, the menu hides; practice must not see the "1".
+        {"the menu hides itself",
+         true,
+         {"Menu.KeyDown 49 0", "Menu.Deactivate", "Next.Activate", "Next.KeyDown 50 0", "Next.KeyPress 50",
+          "Next.KeyUp 50"}},
+        // The menu stays visible behind the window it showed: it still takes its own key's press.
+        {"the menu stays shown behind",
+         false,
+         {"Menu.KeyDown 49 0", "Menu.Deactivate", "Next.Activate", "Menu.KeyPress 49", "Menu.KeyUp 49",
+          "Next.KeyDown 50 0", "Next.KeyPress 50", "Next.KeyUp 50"}},
+    };
+    for (const Case& c : cases) {
+        log.clear();
+        KeyedForm next(app, log);
+        MenuForm menu(app, log, next, c.menuHidesItself);
+        next.Load();
+        menu.Show();
+        Run();
+        log.clear();
+        video.PushKey(KeyCode::Digit0 + 1, '1');
+        video.PushKey(KeyCode::Digit0 + 2, '2');
+        Run();
+        EXPECT_EQ(log, c.expected) << c.name;
+    }
+}
+
+TEST_F(ToolkitTest, AKeyReleasedAfterItsWindowChangedIsReleasedThere)
+{
+    // The key goes down on one window, a timer brings another to the front, the key comes up.
+    KeyedForm next(app, log);
+    RecordingForm first(app, "First", log);
+    next.Load();
+    first.Show();
+    Timer timer(first);
+    timer.SetInterval(100);
+    timer.Tick = [&] {
+        timer.SetEnabled(false);
+        next.Show();
+    };
+    Run();
+    log.clear();
+    InputEvent down;
+    down.Type = InputEvent::Kind::KeyDown;
+    down.KeyCode = KeyCode::Space;
+    video.Push(down);
+    timer.SetEnabled(true);
+    Advance(150);
+    InputEvent up = down;
+    up.Type = InputEvent::Kind::KeyUp;
+    video.Push(up);
+    down.KeyCode = KeyCode::Left;
+    video.Push(down);
+    up.KeyCode = KeyCode::Left;
+    video.Push(up);
+    Run();
+    EXPECT_EQ(log, (std::vector<std::string>{"First.KeyDown 32 0", "First.Deactivate", "Next.Activate",
+                                             "Next.KeyDown 37 0", "Next.KeyUp 37"}));
+}
+
+TEST_F(ToolkitTest, AMessageBoxActivatesNoWindowAndReturnsToItsHandler)
+{
+    RecordingForm first(app, "First", log);
+    RecordingForm second(app, "Second", log);
+    Label area(first);
+    area.Design(0, 0, 50, 50);
+    first.Show();
+    Run();
+    const Form* activeDuringHandler = nullptr;
+    area.Click = [&] {
+        // A window is shown, a box opens, and the window is hidden again before the handler ends.
+        second.Show();
+        app.MessageBox(u"text", u"title", MessageIcon::Information);
+        activeDuringHandler = app.ActiveForm();
+        log.push_back("after the box");
+        second.Hide();
+    };
+    log.clear();
+    video.PushClick(5, 5);
+    Run();
+    ASSERT_EQ(video.Messages().size(), 1u);
+    EXPECT_EQ(activeDuringHandler, &first);
+    EXPECT_EQ(app.ActiveForm(), &first);
+    EXPECT_EQ(log, (std::vector<std::string>{"Second.Load", "after the box"}));
+}
+
 TEST_F(ToolkitTest, WindowsLoadAtFirstUseAndActivationFollowsTheTopmostShownWindow)
 {
     RecordingForm a(app, "A", log);
