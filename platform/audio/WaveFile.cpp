@@ -66,7 +66,11 @@ bool IsWholeWaveFile(std::span<const std::uint8_t> bytes)
         }
         if (std::memcmp(id.data(), "data", 4) == 0) {
             // The library reads no chunk after the first data chunk.
-            return format && format->FramesPerSecond != 0 && MixedBytes(size, *format) <= MaxWaveFileBytes;
+            if (!format || format->FramesPerSecond == 0) {
+                return false;
+            }
+            const std::uint64_t mixed = MixedBytes(size, *format);
+            return mixed <= MaxWaveFileBytes && mixed <= std::uint64_t{MaxWaveGrowth} * bytes.size();
         }
         // The first format chunk counts; the library passes over any other.
         if (std::memcmp(id.data(), "fmt ", 4) == 0 && !format) {

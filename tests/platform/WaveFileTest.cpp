@@ -64,6 +64,10 @@ TEST(WaveFile, TakesOnlyFilesWhoseChunksLieWithinThem)
         {"8-bit at 8000 Hz", [](Bytes& wav) { SetU32(wav, RateField, 8000); wav[BitsField] = 8; }, true},
         {"one frame a second: 44100 times its size in the mixer", [](Bytes& wav) { SetU32(wav, RateField, 1); },
          false},
+        {"8-bit at 1000 Hz: 176 times its size", [](Bytes& wav) { SetU32(wav, RateField, 1000); wav[BitsField] = 8; },
+         true},
+        {"8-bit at 600 Hz: 294 times its size", [](Bytes& wav) { SetU32(wav, RateField, 600); wav[BitsField] = 8; },
+         false},
         {"no frames a second", [](Bytes& wav) { SetU32(wav, RateField, 0); }, false},
         {"format chunk too short for its fields",
          [](Bytes& wav) {
