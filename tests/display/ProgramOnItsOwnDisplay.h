@@ -55,7 +55,9 @@ protected:
                 c = '_';
             }
         }
-        root_ = std::filesystem::temp_directory_path() / ("dravik-program-" + testName_);
+        // The process number keeps apart two runs of the same test side by side (two builds).
+        root_ = std::filesystem::temp_directory_path() /
+                ("dravik-program-" + testName_ + "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_);
         programFolder_ = root_ / "Dravik";

@@ -45,8 +45,9 @@ protected:
 
     static bool ShowsTheWhiteBackdrop(const platform::Surface& screen)
     {
+        // The title menu stands in front of it, 800 x 598 and centred: the backdrop shows around it.
         return screen.At(1023, 767) == White && screen.At(1023, 0) == White && screen.At(0, 767) == White &&
-               screen.At(Dialog.Right() + 100, Dialog.Top) == White;
+               screen.At(Dialog.Left, 40) == White && screen.At(1000, Dialog.Top) == White;
     }
 };
 
