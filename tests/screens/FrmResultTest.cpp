@@ -10,6 +10,7 @@
 #include "resources/BuiltInFiles.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <ostream>
 #include <string>
