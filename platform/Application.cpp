@@ -31,6 +31,9 @@ float Application::ScreenHeightTwips() const
 
 void Application::Invalidate(const Rect& area)
 {
+    if (ended_) {
+        return;
+    }
     const Rect clipped = area.Intersect(screen_.Bounds());
     if (clipped.IsEmpty()) {
         return;
@@ -50,6 +53,9 @@ void Application::Invalidate(const Rect& area)
 
 void Application::RepaintNow(const Rect& area)
 {
+    if (ended_) {
+        return;
+    }
     const Rect clipped = area.Intersect(screen_.Bounds());
     if (clipped.IsEmpty()) {
         return;
@@ -68,7 +74,7 @@ void Application::ScreenDrawn(const Rect& /*area*/) { needsPresent_ = true; }
 
 void Application::PresentIfChanged()
 {
-    if (!needsPresent_) {
+    if (!needsPresent_ || ended_) {
         return;
     }
     const std::int64_t now = clock_.MonotonicMs();
@@ -205,6 +211,7 @@ void Application::Dispatch(const InputEvent& event)
         break;
     case InputEvent::Kind::MouseDown:
         keyPressAwaited_ = false;
+        pointer_ = std::pair{event.X, event.Y};
         DispatchMouseDown(event);
         break;
     case InputEvent::Kind::MouseUp:
@@ -263,15 +270,20 @@ void Application::DispatchKeyUp(const InputEvent& event)
     }
 }
 
-Control* Application::ControlAt(int x, int y) const
+Form* Application::FormAt(int x, int y) const
 {
     for (auto it = forms_.rbegin(); it != forms_.rend(); ++it) {
-        Form* form = *it;
-        if (form->Visible() && form->OuterRect().Contains(x, y)) {
-            return form->Enabled ? form->ControlAt(x, y) : nullptr;
+        if ((*it)->Visible() && (*it)->OuterRect().Contains(x, y)) {
+            return *it;
         }
     }
     return nullptr;
+}
+
+Control* Application::ControlAt(int x, int y) const
+{
+    const Form* form = FormAt(x, y);
+    return form != nullptr && form->Enabled ? form->ControlAt(x, y) : nullptr;
 }
 
 void Application::DispatchMouseDown(const InputEvent& event)
@@ -315,8 +327,15 @@ void Application::DispatchMouseUp(const InputEvent& event)
 
 void Application::UpdateCursor(int x, int y)
 {
+    pointer_ = std::pair{x, y};
     const Control* control = ControlAt(x, y);
-    const CursorShape shape = control != nullptr && control->HandCursor ? CursorShape::Hand : CursorShape::Arrow;
+    const Form* form = FormAt(x, y);
+    bool hand = control != nullptr && control->HandCursor;
+    if (!hand && form != nullptr && form->HandCursor) {
+        // Labels and picture holders are drawn on the window and show its pointer.
+        hand = control == nullptr || !control->IsWindowed();
+    }
+    const CursorShape shape = hand ? CursorShape::Hand : CursorShape::Arrow;
     if (shape != cursor_) {
         cursor_ = shape;
         video_.SetCursor(shape);
@@ -349,6 +368,9 @@ void Application::AfterHandler()
     }
     SettleActiveForm();
     RepaintInvalid();
+    if (pointer_) {
+        UpdateCursor(pointer_->first, pointer_->second);
+    }
     PresentChanges();
 }
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -52,7 +53,9 @@ public:
     // A modal message box; returns once it is closed. It activates and deactivates none of the
     // windows: the handler that opened it goes on with the same window active.
     void MessageBox(std::u16string_view text, std::u16string_view title, MessageIcon icon);
-    // Ends the program at once: no event or timer is handled any more.
+    // Ends the program at once. From here on every toolkit call is inert: no event, timer,
+    // activation, load or unload handler runs any more, nothing is drawn, painted or presented
+    // and no message box opens, so the handler that ended it simply returns, and so does Run.
     void End() { ended_ = true; }
     bool HasEnded() const { return ended_; }
 
@@ -83,6 +86,7 @@ private:
     void DispatchKeyUp(const InputEvent& event);
     Form* KeyboardForm() const;
     Control* ControlAt(int x, int y) const;
+    Form* FormAt(int x, int y) const;
     void Present();
     void DispatchMouseDown(const InputEvent& event);
     void DispatchMouseUp(const InputEvent& event);
@@ -118,6 +122,9 @@ private:
     bool ended_ = false;
     bool quit_ = false;
     CursorShape cursor_ = CursorShape::Arrow;
+    // Where the pointer was last seen, so that a window shown or hidden under a pointer that
+    // stands still shows its own pointer at once.
+    std::optional<std::pair<int, int>> pointer_;
 };
 
 } // namespace platform

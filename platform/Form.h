@@ -60,6 +60,9 @@ public:
     void SetPicture(platform::Picture picture);
     bool AutoRedraw() const { return autoRedraw_; }
     void SetAutoRedraw(bool on);
+    // Shows the program's pointing hand over the whole window: over its labels and picture
+    // holders too, which show the window's pointer; a picture box shows its own.
+    bool HandCursor = false;
     bool KeyPreview = true;
     bool ShowInTaskbar = false;
     bool Enabled = true;

@@ -69,6 +69,9 @@ std::unique_ptr<SdlVideo> SdlVideo::Open(std::string& error)
     // The screen is composed in memory; copying it to the window needs no graphics driver, which
     // would cost tens of megabytes (and processor time, where it renders in software).
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // The one OS window is moved where the program's windows stand, which only X lets a program
+    // do; other drivers would also print their own complaints when there is no desktop.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = SDL_GetError();
         return nullptr;

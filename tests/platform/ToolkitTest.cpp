@@ -357,6 +357,149 @@ TEST_F(ToolkitTest, AMessageBoxActivatesNoWindowAndReturnsToItsHandler)
     EXPECT_EQ(log, (std::vector<std::string>{"Second.Load", "after the box"}));
 }
 
+TEST_F(ToolkitTest, EndingTheProgramMakesEverythingAfterItInert)
+{
+    RecordingForm menu(app, "Menu", log);
+    menu.SetBackColor(Green);
+    RecordingForm other(app, "Other", log);
+    Label leave(menu);
+    leave.Design(0, 0, 50, 50);
+    PictureBox image(menu);
+    image.SetVisible(false);
+    image.Design(0, 0, 10, 10);
+    image.SetAutoRedraw(true);
+    image.SetBackColor(White);
+    PictureBox source(menu);
+    source.SetVisible(false);
+    source.Design(0, 0, 10, 10);
+    source.SetAutoRedraw(true);
+    source.SetBackColor(Red);
+    Timer timer(menu);
+    timer.SetInterval(100);
+    timer.Tick = [&] { log.push_back("tick"); };
+    menu.Show();
+    Run();
+    const int presents = video.PresentCount();
+    leave.Click = [&] {
+        app.End();
+        // What a careless handler might still do after the end: none of it may happen.
+        other.Show();
+        app.MessageBox(u"text", u"title", MessageIcon::None);
+        BitBlt(menu.Dc(), 0, 0, 50, 50, source.Dc(), 0, 0, SRCCOPY);
+        BitBlt(image.Dc(), 0, 0, 10, 10, source.Dc(), 0, 0, SRCCOPY);
+        menu.SetBackColor(Blue);
+        menu.Refresh();
+        timer.SetEnabled(true);
+        menu.Unload();
+        app.PresentIfChanged();
+    };
+    log.clear();
+    video.PushClick(5, 5);
+    video.PushKey(KeyCode::Escape, 27);
+    Run();
+    Advance(500);
+    app.Run(); // returns at once
+    EXPECT_TRUE(log.empty()) << log.front();
+    EXPECT_TRUE(video.Messages().empty());
+    EXPECT_EQ(video.PresentCount(), presents);
+    EXPECT_EQ(Pixel(5, 5), Green);
+    EXPECT_EQ(image.Image()->At(5, 5), White);
+    EXPECT_FALSE(other.Visible());
+}
+
+// The start-up window: its Load refuses to go on, with a message.
+class RefusingForm : public RecordingForm {
+public:
+    RefusingForm(Application& app, std::vector<std::string>& log) : RecordingForm(app, "Setup", log) {}
+    void OnLoad() override
+    {
+        RecordingForm::OnLoad();
+        App().MessageBox(u"Dravik is already running", u"Dravik", MessageIcon::Exclamation);
+        App().End();
+    }
+};
+
+TEST_F(ToolkitTest, AWindowThatEndsTheProgramInItsLoadNeverShows)
+{
+    RefusingForm setup(app, log);
+    RecordingForm backdrop(app, "Backdrop", log);
+    setup.Show();
+    backdrop.Show();
+    app.Run();
+    EXPECT_EQ(log, (std::vector<std::string>{"Setup.Load"}));
+    ASSERT_EQ(video.Messages().size(), 1u);
+    EXPECT_FALSE(setup.Visible());
+    EXPECT_TRUE(app.VisibleForms().empty());
+    EXPECT_TRUE(video.LastVisibleArea().IsEmpty());
+}
+
+TEST_F(ToolkitTest, MovingAControlWithItsSizeRepaintsBothPlaces)
+{
+    struct Case {
+        const char* name;
+        platform::ScaleMode mode;
+        float unitsPerPixel;
+    };
+    for (const Case& c : {Case{"pixels", platform::ScaleMode::Pixels, 1.0f}, Case{"twips", platform::ScaleMode::Twips, 15.0f}}) {
+        RecordingForm form(app, "F", log, c.mode);
+        form.SetBackColor(Green);
+        PictureBox box(form);
+        box.Design(10, 10, 20, 20);
+        box.SetBackColor(White);
+        box.SetAutoRedraw(true);
+        form.Show();
+        Run();
+        const float u = c.unitsPerPixel;
+        box.Move(50 * u, 40 * u, 60 * u, 30 * u);
+        Run();
+        EXPECT_EQ(box.PixelRect(), (Rect{50, 40, 60, 30})) << c.name;
+        EXPECT_FLOAT_EQ(box.Width(), 60 * u) << c.name;
+        EXPECT_EQ(Pixel(15, 15), Green) << c.name << ": the old place shows the window again";
+        EXPECT_EQ(Pixel(109, 69), White) << c.name;
+        EXPECT_EQ(Pixel(110, 69), Green) << c.name;
+        ASSERT_NE(box.Image(), nullptr);
+        EXPECT_EQ(box.Image()->Width(), 60) << c.name << ": the persistent image takes the new size";
+    }
+}
+
+TEST_F(ToolkitTest, AWindowWithTheHandShowsItOverItselfAndItsLabels)
+{
+    RecordingForm below(app, "Below", log);
+    below.Move(0, 0, 400 * 15, 300 * 15);
+    RecordingForm result(app, "Result", log);
+    result.HandCursor = true;
+    result.Move(0, 0, 200 * 15, 100 * 15);
+    Label number(result);
+    number.Design(10, 10, 50, 50);
+    PictureBox box(result);
+    box.Design(100, 10, 50, 50);
+    below.Show();
+    Run();
+    video.PushMouseMove(20, 20);
+    Run();
+    EXPECT_EQ(video.Cursor(), CursorShape::Arrow);
+    // Shown under a pointer that stands still: the hand at once.
+    result.Show();
+    Run();
+    EXPECT_EQ(video.Cursor(), CursorShape::Hand);
+
+    struct Case {
+        int x, y;
+        CursorShape expected;
+    };
+    const Case cases[] = {
+        {5, 5, CursorShape::Hand},     // the window itself
+        {20, 20, CursorShape::Hand},   // a label on it
+        {120, 20, CursorShape::Arrow}, // a picture box shows its own pointer
+        {250, 50, CursorShape::Arrow}, // the window behind it
+    };
+    for (const Case& c : cases) {
+        video.PushMouseMove(c.x, c.y);
+        Run();
+        EXPECT_EQ(video.Cursor(), c.expected) << c.x << "," << c.y;
+    }
+}
+
 TEST_F(ToolkitTest, WindowsLoadAtFirstUseAndActivationFollowsTheTopmostShownWindow)
 {
     RecordingForm a(app, "A", log);
