@@ -39,7 +39,7 @@ platform::Picture BuiltIn(const std::string& name) { return platform::LoadPictur
 // one article; times are counted from the activation, or from the moment typing opened.
 class FrmGameTest : public ScreensFixture {
 protected:
-    FrmGameTest()
+    explicit FrmGameTest(platform::ScreenMetrics metrics = {1024, 768, 15.0f}) : ScreensFixture(metrics)
     {
         SetUpModuleAsStartupWould();
         for (const char* name : GameSounds) {
@@ -212,6 +212,12 @@ protected:
     // The game window's inside on the screen.
     platform::Rect client;
     platform::Picture background = BuiltIn("GAME.BMP");
+};
+
+// A display of 120 dots per inch, 12 twips to the pixel.
+class FrmGameAt120DpiTest : public FrmGameTest {
+protected:
+    FrmGameAt120DpiTest() : FrmGameTest({1024, 768, 12.0f}) {}
 };
 
 TEST_F(FrmGameTest, StartsWithMusicThenGetReadyThenStartThenOpensTyping)
@@ -637,6 +643,39 @@ TEST_F(FrmGameTest, ASecondGameStartsCleanWithANewCountdownCursorAndMarks)
     ASSERT_TRUE(ResultShown());
     // One in twelve seconds: the first game's marks are gone.
     EXPECT_EQ(Score(), u"05");
+}
+
+TEST_F(FrmGameAt120DpiTest, KeepsItsDesignedPixelsOnADenserDisplay)
+{
+    StartTyping();
+    EXPECT_EQ(Game().ClientRect().Width, 800);
+    EXPECT_EQ(Game().ClientRect().Height, 598);
+    // The sprites keep their sizes, so each is drawn whole and nothing else with it.
+    EXPECT_TRUE(ShowsDigits("180"));
+    EXPECT_TRUE(KeypadShowsGroupPictures());
+    const platform::Rect ok = Game().PicVantuSquareOK.PixelRect();
+    EXPECT_EQ((std::vector<int>{ok.Left, ok.Top, ok.Width, ok.Height}), (std::vector<int>{620, 528, 100, 48}));
+    const platform::Rect del = Game().PicVantuSquareDel.PixelRect();
+    EXPECT_EQ((std::vector<int>{del.Left, del.Top, del.Width, del.Height}), (std::vector<int>{732, 528, 48, 48}));
+    ClickZeroKey();
+    ClickSquare(6);
+    EXPECT_EQ(Sounds(), (std::vector<std::string>{"01000002", "02000001"}));
+}
+
+TEST_F(FrmGameTest, AClockSetBackDuringAGameEndsItAsTimeUp)
+{
+    StartTyping();
+    Type(KeysOfPunctuation(0, 3));
+    AdvanceToElapsed(5.5);
+    sounds.Played.clear();
+    // The clock reads as if a day had nearly gone by since typing opened.
+    clock.SetTimeOfDay(clock.SecondsSinceMidnight() - 60.0);
+    AdvanceToElapsed(6.5);
+    EXPECT_EQ(Sounds(), std::vector<std::string>{"00000002"});
+    AdvanceToElapsed(8.5);
+    ASSERT_TRUE(ResultShown());
+    // Three marks over the game's 180 seconds.
+    EXPECT_EQ(Score(), u"01");
 }
 
 } // namespace
