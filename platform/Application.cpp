@@ -11,6 +11,7 @@ namespace platform {
 namespace {
 constexpr int PresentIntervalMs = 10; // busy waits show their drawing at most this often
 constexpr int MaxActivationRounds = 8;
+constexpr std::size_t MaxChangedAreas = 64; // beyond these the whole screen is shown again
 } // namespace
 
 Application::Application(VideoBackend& video, platform::Clock& clock, TextRenderer& text)
@@ -62,9 +63,32 @@ void Application::RepaintNow(const Rect& area)
         }
     }
     needsPresent_ = true;
+    NoteChanged(clipped);
 }
 
-void Application::ScreenDrawn(const Rect& /*area*/) { needsPresent_ = true; }
+void Application::ScreenDrawn(const Rect& area)
+{
+    needsPresent_ = true;
+    NoteChanged(area.Intersect(screen_.Bounds()));
+}
+
+void Application::NoteChanged(const Rect& area)
+{
+    if (changedAll_ || area.IsEmpty()) {
+        return;
+    }
+    for (const Rect& noted : changed_) {
+        if (noted.Intersect(area) == area) {
+            return;
+        }
+    }
+    if (changed_.size() >= MaxChangedAreas) {
+        changedAll_ = true;
+        changed_.clear();
+        return;
+    }
+    changed_.push_back(area);
+}
 
 void Application::PresentIfChanged()
 {
@@ -80,7 +104,17 @@ void Application::PresentIfChanged()
 
 void Application::Present()
 {
-    video_.Present(screen_, VisibleArea());
+    const Rect visible = VisibleArea();
+    // Only what changed goes out, unless the windows moved since (the backend places its window
+    // anew then) or too much changed to be worth listing.
+    if (changedAll_ || visible != lastPresentedArea_) {
+        video_.Present(screen_, visible);
+    } else {
+        video_.PresentChanged(screen_, visible, changed_);
+    }
+    changed_.clear();
+    changedAll_ = false;
+    lastPresentedArea_ = visible;
     lastPresentMs_ = clock_.MonotonicMs();
     needsPresent_ = false;
 }

@@ -79,6 +79,8 @@ private:
     void Dispatch(const InputEvent& event);
     Control* ControlAt(int x, int y) const;
     void Present();
+    // An area of the screen to show at the next presenting.
+    void NoteChanged(const Rect& area);
     void DispatchMouseDown(const InputEvent& event);
     void DispatchMouseUp(const InputEvent& event);
     void UpdateCursor(int x, int y);
@@ -103,6 +105,11 @@ private:
     std::optional<std::int64_t> lastPresentMs_;
     Rect lastVisibleArea_;
     bool needsPresent_ = true;
+    // What changed since the last presenting, and where the program's windows stood then; all
+    // of it is shown again when the areas are too many or the windows have moved.
+    std::vector<Rect> changed_;
+    bool changedAll_ = true;
+    Rect lastPresentedArea_;
     bool ended_ = false;
     bool quit_ = false;
     CursorShape cursor_ = CursorShape::Arrow;

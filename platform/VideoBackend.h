@@ -3,6 +3,7 @@
 #include "platform/Rect.h"
 #include "platform/Surface.h"
 
+#include <span>
 #include <string_view>
 
 namespace platform {
@@ -38,6 +39,12 @@ public:
     // Shows the screen's pixels inside visibleArea, the bounding box of the program's visible
     // windows; the rest of the desktop is not the program's.
     virtual void Present(const Surface& screen, const Rect& visibleArea) = 0;
+    // Shows only the areas that changed since the last presenting (screen pixels), the visible
+    // area being the same as then; a backend that cannot shows it all.
+    virtual void PresentChanged(const Surface& screen, const Rect& visibleArea, std::span<const Rect> /*changed*/)
+    {
+        Present(screen, visibleArea);
+    }
     // Waits up to timeoutMs (negative: without limit, 0: just looks) for the next input event.
     virtual bool WaitForInput(InputEvent& event, int timeoutMs) = 0;
     virtual void SetCursor(CursorShape shape) = 0;

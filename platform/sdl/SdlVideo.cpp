@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -180,6 +181,37 @@ void SdlVideo::Present(const Surface& screen, const Rect& visibleArea)
         SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
         SDL_BlitSurface(source, nullptr, target, nullptr);
         SDL_UpdateWindowSurface(window_);
+    }
+    SDL_FreeSurface(source);
+}
+
+void SdlVideo::PresentChanged(const Surface& screen, const Rect& visibleArea, std::span<const Rect> changed)
+{
+    const Rect area = visibleArea.Intersect(screen.Bounds());
+    if (!isShown_ || window_ == nullptr || area != shown_) {
+        Present(screen, visibleArea);
+        return;
+    }
+    SDL_PumpEvents();
+    SDL_Surface* target = SDL_GetWindowSurface(window_);
+    SDL_Surface* source = WrapPixels(screen, area);
+    if (target != nullptr && source != nullptr) {
+        SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
+        std::vector<SDL_Rect> parts;
+        parts.reserve(changed.size());
+        for (const Rect& rect : changed) {
+            const Rect part = rect.Intersect(area);
+            if (part.IsEmpty()) {
+                continue;
+            }
+            SDL_Rect from{part.Left - area.Left, part.Top - area.Top, part.Width, part.Height};
+            SDL_Rect to = from;
+            SDL_BlitSurface(source, &from, target, &to);
+            parts.push_back(from);
+        }
+        if (!parts.empty()) {
+            SDL_UpdateWindowSurfaceRects(window_, parts.data(), static_cast<int>(parts.size()));
+        }
     }
     SDL_FreeSurface(source);
 }

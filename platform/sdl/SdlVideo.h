@@ -29,6 +29,8 @@ public:
     ScreenMetrics Metrics() override;
     // Copies the visible area to the OS window, moving and sizing it to that area first.
     void Present(const Surface& screen, const Rect& visibleArea) override;
+    // Copies only the changed areas while the OS window stays where it is.
+    void PresentChanged(const Surface& screen, const Rect& visibleArea, std::span<const Rect> changed) override;
     bool WaitForInput(InputEvent& event, int timeoutMs) override;
     void SetCursor(CursorShape shape) override;
     void SetHandCursorPicture(const Picture& picture, int hotX, int hotY) override;
