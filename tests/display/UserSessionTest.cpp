@@ -21,6 +21,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -314,6 +315,7 @@ struct Ending {
     bool ClosesTheWindow; // else SIGTERM
     bool DuringAGame;     // else at the title menu
 };
+void PrintTo(const Ending& ending, std::ostream* out) { *out << ending.Name; }
 
 class UserSessionEnding : public UserSession, public ::testing::WithParamInterface<Ending> {};
 

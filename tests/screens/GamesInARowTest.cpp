@@ -2,8 +2,10 @@
 #include "screens/MenuFixture.h"
 
 #include "screens/FrmGame.h"
+#include "screens/FrmPractise.h"
 #include "screens/FrmResult.h"
 #include "screens/FrmTitle.h"
+#include "screens/FrmTutorial.h"
 
 #include "platform/KeyCodes.h"
 
@@ -11,19 +13,24 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr int GameCount = 20;
+constexpr int JourneyCount = 20;
 // Long enough for the dissolves, the messages, a 15-second game and the hand-over to the result.
 constexpr std::int64_t WholeGameMs = 30000;
-// Less than one byte in a game of the smallest thing that could be kept per game (an event, a
-// surface row, a cached string) would go unnoticed; a steady growth of it does not.
+constexpr int TutorialPages = 7;
+// Less than a few bytes kept per journey (an event, a surface row, a cached string) would go
+// unnoticed here; a steady growth of it does not.
 constexpr std::size_t AllowedGrowthBytes = 4096;
 
 const std::u16string Article = u"！：；。，、—？";
+// Two marks typed on the punctuation list, one skipped, one more typed.
+const std::string Typing = "0102 03";
 
 // The bytes of the heap in use now, small blocks and those mapped on their own (the screens'
 // surfaces among them); one thread, so the main arena is all there is.
@@ -33,15 +40,44 @@ std::size_t HeapBytesInUse()
     return info.uordblks + info.hblkhd;
 }
 
-// One game after the other from the title menu: "2", a few characters typed and one skipped, the
-// game played to its end, the result screen, a key back to the title.
-class GamesInARowTest : public MenuFixture {
+long ResidentKilobytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmRSS:", 0) == 0) {
+            return std::stol(line.substr(6));
+        }
+    }
+    return -1;
+}
+
+enum class Journey { Game, Tutorial, Practice };
+
+struct JourneyCase {
+    const char* Name;
+    Journey Kind;
+};
+void PrintTo(const JourneyCase& journey, std::ostream* out) { *out << journey.Name; }
+
+// One journey after the other from the title menu and back to it: a 15-second game to its result
+// screen, the tutorial's pages, or a practice typed a little and left with Esc.
+class JourneysInARowTest : public MenuFixture, public ::testing::WithParamInterface<JourneyCase> {
 protected:
     void SetUp() override
     {
         WriteOnlyArticle(folder, "DOCTEST/", Article);
+        WriteOnlyArticle(folder, "DOCEX/", Article);
         MenuFixture::SetUp();
         windows.Setup().LblGameTime.SetCaption(u"15");
+    }
+
+    void TypeCharacters(const std::string& keys)
+    {
+        for (const char key : keys) {
+            video.PushChar(static_cast<unsigned char>(key));
+        }
+        Run();
     }
 
     void PlayOneGame()
@@ -50,13 +86,47 @@ protected:
         Run();
         ASSERT_EQ(app.ActiveForm(), &windows.Game());
         Advance(static_cast<std::int64_t>(screens::FrmGame::TickTypingOpens + 1) * screens::FrmGame::TickIntervalMs);
-        for (const char key : std::string("0102 03")) {
-            video.PushChar(key);
-        }
+        TypeCharacters(Typing);
         Advance(WholeGameMs);
         ASSERT_EQ(app.ActiveForm(), &windows.Result());
         video.PushKey(platform::KeyCode::Return, 13);
         Run();
+    }
+
+    void TurnEveryTutorialPage()
+    {
+        video.PushKey(platform::KeyCode::Return, 13);
+        Run();
+        ASSERT_EQ(app.ActiveForm(), &windows.Tutorial());
+        TypeCharacters(std::string(TutorialPages, ' '));
+    }
+
+    void PractiseALittle()
+    {
+        video.PushKey(platform::KeyCode::Digit0 + 1, '1');
+        Run();
+        ASSERT_EQ(app.ActiveForm(), &windows.Practise());
+        TypeCharacters(Typing + "9");
+        Advance(2000);
+        TypeCharacters("\x1b");
+    }
+
+    void MakeOneJourney()
+    {
+        switch (GetParam().Kind) {
+        case Journey::Game:
+            PlayOneGame();
+            break;
+        case Journey::Tutorial:
+            TurnEveryTutorialPage();
+            break;
+        case Journey::Practice:
+            PractiseALittle();
+            break;
+        }
+        if (HasFatalFailure()) {
+            return;
+        }
         ASSERT_EQ(app.ActiveForm(), &windows.Title());
         // What the test's own recorders keep is no part of the program's memory.
         sounds.Played.clear();
@@ -65,29 +135,40 @@ protected:
     }
 };
 
-TEST_F(GamesInARowTest, TheHeapInUseDoesNotGrowFromOneGameToTheNext)
+TEST_P(JourneysInARowTest, TheHeapInUseDoesNotGrowFromOneJourneyToTheNext)
 {
-    std::vector<std::size_t> afterGame;
-    for (int game = 1; game <= GameCount; ++game) {
-        PlayOneGame();
+    // Made whole beforehand, so that what the test keeps does not grow with the journeys.
+    std::vector<std::size_t> heap;
+    std::vector<long> resident;
+    heap.reserve(JourneyCount);
+    resident.reserve(JourneyCount);
+    for (int journey = 1; journey <= JourneyCount; ++journey) {
+        MakeOneJourney();
         if (HasFatalFailure()) {
             return;
         }
-        afterGame.push_back(HeapBytesInUse());
+        heap.push_back(HeapBytesInUse());
+        resident.push_back(ResidentKilobytes());
     }
-    // The first game makes the game and result windows and fills the caches once.
-    const std::size_t settled = afterGame[1];
-    for (std::size_t i = 2; i < afterGame.size(); ++i) {
-        EXPECT_LE(afterGame[i], settled + AllowedGrowthBytes) << "after game " << i + 1;
-    }
-    EXPECT_LE(afterGame.back(), afterGame[afterGame.size() / 2] + AllowedGrowthBytes / 4)
-        << "the heap grows steadily over the later games";
     std::string figures;
-    for (const std::size_t bytes : afterGame) {
-        figures += std::to_string(bytes) + " ";
+    for (std::size_t i = 0; i < heap.size(); ++i) {
+        figures += " " + std::to_string(heap[i]) + "/" + std::to_string(resident[i]);
     }
-    RecordProperty("HeapBytesAfterEachGame", figures);
-    std::printf("heap bytes in use after each game: %s\n", figures.c_str());
+    RecordProperty("HeapBytesAndResidentKilobytes", figures);
+    std::printf("%s: heap bytes in use / resident kB after each journey:%s\n", GetParam().Name, figures.c_str());
+    // The first journey makes its windows and fills the caches once.
+    const std::size_t settled = heap[1];
+    for (std::size_t i = 2; i < heap.size(); ++i) {
+        EXPECT_LE(heap[i], settled + AllowedGrowthBytes) << "after journey " << i + 1;
+    }
+    EXPECT_LE(heap.back(), heap[heap.size() / 2] + AllowedGrowthBytes / 4)
+        << "the heap grows steadily over the later journeys";
 }
+
+INSTANTIATE_TEST_SUITE_P(FromTheTitle, JourneysInARowTest,
+                         ::testing::Values(JourneyCase{"Games", Journey::Game},
+                                           JourneyCase{"Tutorials", Journey::Tutorial},
+                                           JourneyCase{"Practices", Journey::Practice}),
+                         [](const auto& test) { return std::string(test.param.Name); });
 
 } // namespace
