@@ -72,6 +72,7 @@ std::unique_ptr<SdlVideo> SdlVideo::Open(std::string& error)
     // The one OS window is moved where the program's windows stand, which only X lets a program
     // do; other drivers would also print their own complaints when there is no desktop.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    auto windowWatch = std::make_unique<X11WindowWatch>();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = SDL_GetError();
         return nullptr;
@@ -88,10 +89,10 @@ std::unique_ptr<SdlVideo> SdlVideo::Open(std::string& error)
     // translation of each key, which the system's messages of the keys carry.
     SDL_StopTextInput();
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
-    return std::unique_ptr<SdlVideo>(new SdlVideo());
+    return std::unique_ptr<SdlVideo>(new SdlVideo(std::move(windowWatch)));
 }
 
-SdlVideo::SdlVideo()
+SdlVideo::SdlVideo(std::unique_ptr<X11WindowWatch> windowWatch) : windowWatch_(std::move(windowWatch))
 {
     arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     systemHand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
@@ -153,6 +154,7 @@ void SdlVideo::PlaceWindow(const Rect& area)
         if (window_ == nullptr) {
             return;
         }
+        windowWatch_->Watch(window_);
         if (icon_ != nullptr) {
             SDL_SetWindowIcon(window_, icon_);
         }
@@ -231,6 +233,13 @@ bool SdlVideo::WaitForInput(InputEvent& event, int timeoutMs)
 {
     const Uint64 deadline = SDL_GetTicks64() + static_cast<Uint64>(std::max(timeoutMs, 0));
     while (pending_.empty()) {
+        if (windowWatch_->IsLost() && !lossReported_) {
+            lossReported_ = true;
+            InputEvent quit;
+            quit.Type = InputEvent::Kind::Quit;
+            pending_.push_back(quit);
+            break;
+        }
         SDL_Event raw;
         int got = 0;
         if (timeoutMs < 0) {
@@ -292,6 +301,7 @@ void SdlVideo::Translate(const SDL_Event& raw)
     InputEvent event;
     switch (raw.type) {
     case SDL_SYSWMEVENT:
+        windowWatch_->Notice(raw);
         if (const auto key = systemKeys_.KeyEventOf(raw)) {
             TakeSystemKey(*key);
         }

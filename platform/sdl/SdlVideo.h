@@ -2,6 +2,7 @@
 
 #include "platform/VideoBackend.h"
 #include "platform/sdl/X11KeyTranslator.h"
+#include "platform/sdl/X11WindowWatch.h"
 
 #include <deque>
 #include <memory>
@@ -41,7 +42,7 @@ public:
     void ShowMessageBox(std::u16string_view text, std::u16string_view title, MessageIcon icon) override;
 
 private:
-    SdlVideo();
+    explicit SdlVideo(std::unique_ptr<X11WindowWatch> windowWatch);
     void PlaceWindow(const Rect& area);
     // Sees every event as SDL makes it: a window surface made anew holds nothing yet.
     static int WatchEvents(void* self, SDL_Event* event);
@@ -66,6 +67,10 @@ private:
     std::optional<SystemKeyEvent> systemKey_;
     // Keys held down that SDL knows no name for (the system's key numbers).
     std::vector<unsigned int> unnamedKeysDown_;
+    // Another client may destroy the OS window; its loss ends the program like a close.
+    // Made before SDL opens the display (see there), and given up after SDL has closed it.
+    std::unique_ptr<X11WindowWatch> windowWatch_;
+    bool lossReported_ = false;
 };
 
 } // namespace platform

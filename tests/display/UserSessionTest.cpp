@@ -310,10 +310,16 @@ TEST_F(UserSession, FromTheDialogThroughTutorialPracticeAndAGameToTheEnd)
 }
 
 // How the program is ended from outside, and on which screen.
+enum class EndedBy {
+    CloseAsked,       // WM_DELETE_WINDOW, as a window manager's close button asks
+    WindowDestroyed,  // another client destroys the window outright
+    Sigterm,
+};
+
 struct Ending {
     const char* Name;
-    bool ClosesTheWindow; // else SIGTERM
-    bool DuringAGame;     // else at the title menu
+    EndedBy How;
+    bool DuringAGame; // else at the title menu
 };
 void PrintTo(const Ending& ending, std::ostream* out) { *out << ending.Name; }
 
@@ -335,12 +341,17 @@ TEST_P(UserSessionEnding, EndsWithStatusZeroAndTheSettingsWhole)
     }
     const std::vector<std::string> windows = WindowsNamed();
     ASSERT_EQ(windows.size(), 1u);
-    if (ending.ClosesTheWindow) {
-        // As a window manager's close button asks.
+    switch (ending.How) {
+    case EndedBy::CloseAsked:
         ASSERT_TRUE(RunOnDisplay(std::string("/usr/bin/python3 ") + DRAVIK_SOURCE_DIR +
                                  "/tests/display/ask-window-to-close.py " + windows.front()));
-    } else {
+        break;
+    case EndedBy::WindowDestroyed:
+        ASSERT_TRUE(RunOnDisplay("xdotool windowclose " + windows.front()));
+        break;
+    case EndedBy::Sigterm:
         Signal(dravik, SIGTERM);
+        break;
     }
     EXPECT_EQ(WaitForExit(dravik), 0) << ProgramOutput();
     EXPECT_TRUE(WindowsNamed().empty());
@@ -348,9 +359,11 @@ TEST_P(UserSessionEnding, EndsWithStatusZeroAndTheSettingsWhole)
 }
 
 INSTANTIATE_TEST_SUITE_P(FromOutside, UserSessionEnding,
-                         ::testing::Values(Ending{"WindowClosedAtTheTitle", true, false},
-                                           Ending{"WindowClosedDuringAGame", true, true},
-                                           Ending{"SigtermDuringAGame", false, true}),
+                         ::testing::Values(Ending{"CloseAskedAtTheTitle", EndedBy::CloseAsked, false},
+                                           Ending{"CloseAskedDuringAGame", EndedBy::CloseAsked, true},
+                                           Ending{"WindowDestroyedAtTheTitle", EndedBy::WindowDestroyed, false},
+                                           Ending{"WindowDestroyedDuringAGame", EndedBy::WindowDestroyed, true},
+                                           Ending{"SigtermDuringAGame", EndedBy::Sigterm, true}),
                          [](const auto& test) { return std::string(test.param.Name); });
 
 } // namespace
