@@ -55,7 +55,7 @@ protected:
                 c = '_';
             }
         }
-        // The process id keeps apart the same test run from two build folders at once.
+        // The process number keeps apart two runs of the same test side by side (two builds).
         root_ = std::filesystem::temp_directory_path() /
                 ("dravik-program-" + testName_ + "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(root_);

@@ -43,10 +43,11 @@ protected:
                ShowsPictureAt(screen, background, InsideLeft, InsideTop, 220, 318);
     }
 
+    // White all round the title menu, which stands centred in front of it (x 112 to 911).
     static bool ShowsTheWhiteBackdrop(const platform::Surface& screen)
     {
         return screen.At(1023, 767) == White && screen.At(1023, 0) == White && screen.At(0, 767) == White &&
-               screen.At(Dialog.Right() + 100, Dialog.Top) == White;
+               screen.At(Dialog.Right() + 200, Dialog.Top) == White;
     }
 };
 
