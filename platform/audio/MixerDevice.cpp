@@ -47,6 +47,11 @@ MixerDevice::MixerDevice()
     Mix_Init(MIX_INIT_MID);
     if (Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, ChannelCount, ChunkSamples, nullptr, 0)
         != 0) {
+        // Without a device the subsystem goes too: it would go on looking for sound cards ten
+        // times a second for the whole run.
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        subsystemStarted_ = false;
         return;
     }
     open_ = true;
