@@ -169,6 +169,20 @@ TEST_F(WholeProgram, SigtermEndsTheProgramTheNormalWay)
     Signal(dravik, SIGTERM);
     EXPECT_EQ(WaitForExit(dravik), 0);
     EXPECT_TRUE(WindowsNamed().empty());
+    EXPECT_EQ(ProgramOutput(), "") << "nothing is logged, not even by the sound libraries";
+}
+
+TEST_F(WholeProgram, AScreenSmallerThan800By600ShowsTheMessageAndEnds)
+{
+    ASSERT_TRUE(StartDisplay(800, 599));
+    const pid_t dravik = StartProgram();
+    ASSERT_TRUE(WaitForWindow(1, "Dravik")) << "no message";
+    Screenshot("screen-too-small");
+    const std::vector<std::string> box = WindowsNamed();
+    ASSERT_EQ(box.size(), 1u);
+    ASSERT_TRUE(RunOnDisplay("xdotool windowfocus --sync " + box.front() + " key Return"));
+    EXPECT_EQ(WaitForExit(dravik), 0);
+    EXPECT_FALSE(std::filesystem::exists(ProgramFile("DRAVIK.INI")));
 }
 
 TEST_F(WholeProgram, WithoutADisplayItSaysWhyInOneLineAndEndsWithStatusOne)
