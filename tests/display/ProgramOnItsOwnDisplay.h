@@ -55,7 +55,10 @@ protected:
                 c = '_';
             }
         }
-        root_ = std::filesystem::temp_directory_path() / ("dravik-program-" + testName_);
+        // The process id keeps the folder apart from the same test run elsewhere at the same
+        // time: the program folder's path names its single-instance mark.
+        root_ = std::filesystem::temp_directory_path() /
+                ("dravik-program-" + testName_ + "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_);
         programFolder_ = root_ / "Dravik";
