@@ -11,6 +11,8 @@ namespace platform {
 namespace {
 constexpr int PresentIntervalMs = 10; // busy waits show their drawing at most this often
 constexpr int MaxActivationRounds = 8;
+// Beyond this many separate changed areas one present copies the box around them all.
+constexpr std::size_t MaxChangedAreas = 32;
 } // namespace
 
 Application::Application(VideoBackend& video, platform::Clock& clock, TextRenderer& text)
@@ -67,10 +69,37 @@ void Application::RepaintNow(const Rect& area)
             form->Paint(screen_, clipped);
         }
     }
+    AddChangedArea(clipped);
     needsPresent_ = true;
 }
 
-void Application::ScreenDrawn(const Rect& /*area*/) { needsPresent_ = true; }
+void Application::ScreenDrawn(const Rect& area)
+{
+    AddChangedArea(area);
+    needsPresent_ = true;
+}
+
+void Application::AddChangedArea(const Rect& area)
+{
+    const Rect clipped = area.Intersect(screen_.Bounds());
+    if (clipped.IsEmpty()) {
+        return;
+    }
+    for (const Rect& known : changed_) {
+        if (known.Intersect(clipped) == clipped) {
+            return;
+        }
+    }
+    std::erase_if(changed_, [&](const Rect& known) { return clipped.Intersect(known) == known; });
+    changed_.push_back(clipped);
+    if (changed_.size() > MaxChangedAreas) {
+        Rect around;
+        for (const Rect& known : changed_) {
+            around = around.Union(known);
+        }
+        changed_.assign(1, around);
+    }
+}
 
 void Application::PresentIfChanged()
 {
@@ -86,7 +115,24 @@ void Application::PresentIfChanged()
 
 void Application::Present()
 {
-    video_.Present(screen_, VisibleArea());
+    const Rect visible = VisibleArea();
+    std::vector<Rect> areas;
+    if (visible != presentedArea_) {
+        // The display shows another part of the screen now: all of it is new there.
+        if (!visible.IsEmpty()) {
+            areas.push_back(visible);
+        }
+    } else {
+        for (const Rect& changed : changed_) {
+            const Rect shown = changed.Intersect(visible);
+            if (!shown.IsEmpty()) {
+                areas.push_back(shown);
+            }
+        }
+    }
+    changed_.clear();
+    presentedArea_ = visible;
+    video_.PresentAreas(screen_, visible, areas);
     lastPresentMs_ = clock_.MonotonicMs();
     needsPresent_ = false;
 }
@@ -376,9 +422,7 @@ void Application::AfterHandler()
 
 void Application::PresentChanges()
 {
-    const Rect visible = VisibleArea();
-    if (needsPresent_ || visible != lastVisibleArea_) {
-        lastVisibleArea_ = visible;
+    if (needsPresent_ || VisibleArea() != presentedArea_) {
         Present();
     }
 }

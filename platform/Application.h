@@ -45,7 +45,7 @@ public:
     void Invalidate(const Rect& area);
     // Repaints an area at once.
     void RepaintNow(const Rect& area);
-    // Pixels of the screen were drawn on directly: they are to be presented.
+    // Pixels of the screen were drawn on directly: the area is to be presented.
     void ScreenDrawn(const Rect& area);
     // Shows what has been drawn so far without handling any event (for busy waits).
     void PresentIfChanged();
@@ -94,6 +94,7 @@ private:
     bool FireDueTimers();
     void AfterHandler();
     void PresentChanges();
+    void AddChangedArea(const Rect& area);
     void SettleActiveForm();
     void RepaintInvalid();
     Rect VisibleArea() const;
@@ -117,7 +118,10 @@ private:
     bool pressedWasDouble_ = false;
     std::vector<Rect> invalid_;
     std::optional<std::int64_t> lastPresentMs_;
-    Rect lastVisibleArea_;
+    // The areas of the screen changed since the last present: only they are copied to the
+    // display, so that one character typed on a desktop-sized backdrop costs one character.
+    std::vector<Rect> changed_;
+    Rect presentedArea_; // the visible area of the last present
     bool needsPresent_ = true;
     bool ended_ = false;
     bool quit_ = false;

@@ -51,9 +51,20 @@ bool TextOutW(const DeviceContext& dc, int x, int y, const char16_t* units, int 
     }
     const std::u16string_view text(units, static_cast<std::size_t>(count));
     Application& app = *dc.app_;
-    app.Text().DrawText(*dc.target_, dc.area_, dc.originX_ + x, dc.originY_ + y, text, dc.font_, dc.textColor_,
-                        app.TwipsPerPixel());
-    dc.Changed(dc.area_);
+    const int left = dc.originX_ + x;
+    const int top = dc.originY_ + y;
+    app.Text().DrawText(*dc.target_, dc.area_, left, top, text, dc.font_, dc.textColor_, app.TwipsPerPixel());
+    Rect touched = dc.area_;
+    if (dc.isScreen_) {
+        // The text's cell, with room around it for glyphs that reach beyond it (a borrowed
+        // glyph taller than the font's own, an overhang).
+        const Rect cell = app.Text().MeasureText(text, dc.font_, app.TwipsPerPixel());
+        if (!cell.IsEmpty()) {
+            const int margin = cell.Height;
+            touched = {left - margin, top - margin, cell.Width + 2 * margin, cell.Height + 2 * margin};
+        }
+    }
+    dc.Changed(touched);
     return true;
 }
 

@@ -33,7 +33,6 @@ void DesignScoreLabel(platform::Label& label, int left, int top, platform::Color
     label.SetForeColor(color);
     label.SetAlignment(platform::Alignment::Center);
     label.SetFont(platform::Font{u"Arial", ScorePoints, true});
-    label.HandCursor = true;
 }
 
 } // namespace
@@ -44,7 +43,7 @@ FrmResult::FrmResult(ProgramWindows& windows) : Form(windows.App(), platform::Sc
     ShowInTaskbar = false;
     KeyPreview = true;
     SetPicture(platform::LoadPicture(resources::BuiltInFile("RESULT.BMP")));
-    LblHandPointer.HandCursor = true;
+    HandCursor = true; // the pointing hand over the whole window
     DesignScoreLabel(LblCPMBG, ScoreLeft + ShadowOffset, ScoreTop + ShadowOffset, ShadowColor);
     DesignScoreLabel(LblCPM, ScoreLeft, ScoreTop, ScoreColor);
 }
@@ -60,9 +59,6 @@ void FrmResult::OnLoad()
     layout.ScaleControl(LblCPMBG);
     cpmPlace_ = {LblCPM.Left(), LblCPM.Width()};
     cpmShadowPlace_ = {LblCPMBG.Left(), LblCPMBG.Width()};
-    LblHandPointer.Move(0, 0);
-    LblHandPointer.SetWidth(Width());
-    LblHandPointer.SetHeight(Height());
 }
 
 void FrmResult::OnActivate()

@@ -14,8 +14,6 @@ class FrmResult final : public platform::Form {
 public:
     explicit FrmResult(ProgramWindows& windows);
 
-    // The pointing hand over the whole window: an empty label beneath the others.
-    platform::Label LblHandPointer{*this};
     // The black copy, 4 pixels right and down, behind the light number.
     platform::Label LblCPMBG{*this};
     platform::Label LblCPM{*this};

@@ -44,9 +44,7 @@ void DesignHotArea(platform::Label& area, int left, int width)
 
 void CoverWindow(platform::PictureBox& box, const platform::Form& window)
 {
-    box.Move(0, 0);
-    box.SetWidth(window.Width());
-    box.SetHeight(window.Height());
+    box.Move(0, 0, window.Width(), window.Height());
 }
 
 } // namespace

@@ -32,9 +32,7 @@ constexpr std::int16_t KeyAsciiEscape = 27;
 
 void CoverWindow(platform::PictureBox& box, const platform::Form& window)
 {
-    box.Move(0, 0);
-    box.SetWidth(window.Width());
-    box.SetHeight(window.Height());
+    box.Move(0, 0, window.Width(), window.Height());
 }
 
 platform::Picture PagePicture(int page)

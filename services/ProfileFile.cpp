@@ -278,7 +278,8 @@ public:
     void AddLine(std::string_view text)
     {
         if (!lastHadNewline_) {
-            out_ += eol_;
+            // A last line cut after its carriage return gets only the line feed it lacks.
+            out_ += out_.ends_with('\r') ? "\n" : eol_;
         }
         out_ += text;
         out_ += eol_;

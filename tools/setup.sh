@@ -12,6 +12,7 @@ packages=(
   xvfb xauth x11-utils xfonts-base xdotool imagemagick
   fonts-arphic-uming fonts-arphic-bsmi00lp fonts-droid-fallback fonts-liberation fonts-dejavu
   timgm6mb-soundfont
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -55,8 +55,7 @@ protected:
                 c = '_';
             }
         }
-        // The process id keeps the folder apart from the same test run elsewhere at the same
-        // time: the program folder's path names its single-instance mark.
+        // The process number keeps apart two runs of the same test side by side (two builds).
         root_ = std::filesystem::temp_directory_path() /
                 ("dravik-program-" + testName_ + "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(root_);

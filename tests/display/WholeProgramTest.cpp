@@ -16,8 +16,6 @@ constexpr platform::Color BorderColour = Rgb(64, 64, 64);
 constexpr Rect FontNameLabel{InsideLeft + 236, InsideTop + 228, 126, 25};
 constexpr int FontNameUpX = InsideLeft + 360 + 16;
 constexpr int FontNameUpY = InsideTop + 220 + 8;
-// The title menu, once shown, covers the middle 800 pixels of the screen's width.
-constexpr int ScreensRight = (1024 + 800) / 2;
 
 class WholeProgram : public ProgramOnItsOwnDisplay {
 protected:
@@ -45,10 +43,11 @@ protected:
                ShowsPictureAt(screen, background, InsideLeft, InsideTop, 220, 318);
     }
 
+    // White all round the title menu, which stands centred in front of it (x 112 to 911).
     static bool ShowsTheWhiteBackdrop(const platform::Surface& screen)
     {
         return screen.At(1023, 767) == White && screen.At(1023, 0) == White && screen.At(0, 767) == White &&
-               screen.At(ScreensRight + 48, Dialog.Top) == White;
+               screen.At(Dialog.Right() + 200, Dialog.Top) == White;
     }
 };
 

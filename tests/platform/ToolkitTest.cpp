@@ -7,6 +7,7 @@
 #include "platform/PictureBox.h"
 #include "platform/Timer.h"
 
+#include <functional>
 #include <memory>
 #include <new>
 #include <string>
@@ -84,6 +85,102 @@ TEST_F(ToolkitTest, PersistentDrawingGoesIntoTheImageEvenWhileHidden)
     box.SetVisible(true);
     Run();
     EXPECT_EQ(Pixel(12, 13), Red) << "the image is what the box shows when it repaints";
+}
+
+namespace {
+
+// Paints each code unit as a filled 8 x 10 block.
+class BlockText final : public TextRenderer {
+public:
+    void DrawText(Surface& target, const Rect& clip, int x, int y, std::u16string_view text, const Font&, Color color,
+                  float) override
+    {
+        target.FillRect(Rect{x, y, static_cast<int>(text.size()) * 8, 10}.Intersect(clip), color);
+    }
+    Rect MeasureText(std::u16string_view text, const Font&, float) override
+    {
+        return {0, 0, static_cast<int>(text.size()) * 8, 10};
+    }
+    std::vector<std::u16string> InstalledFontNames() override { return {}; }
+};
+
+} // namespace
+
+TEST(ToolkitHiddenBoxes, AHiddenBoxDrawsAndReadsItsImageOnlyWithPersistentDrawing)
+{
+    // Sprites, masks and saved backgrounds live in hidden boxes: what they hold must be there.
+    struct Case {
+        const char* name;
+        bool persistent;
+        bool windowShown;
+    };
+    const Case cases[] = {
+        {"persistent, on a shown window", true, true},
+        {"persistent, on a window never shown", true, false},
+        {"not persistent", false, true},
+    };
+    for (const Case& c : cases) {
+        HeadlessVideo video;
+        VirtualClock clock;
+        BlockText text;
+        Application app(video, clock, text);
+        Form window(app, ScaleMode::Pixels);
+        window.Design(200, 100);
+        window.SetBackColor(Green);
+        Form other(app, ScaleMode::Pixels); // the screen the sprite is drawn on
+        other.Move(0, 150 * 15, 200 * 15, 100 * 15);
+        other.SetBackColor(Green);
+        PictureBox hidden(window);
+        hidden.SetVisible(false);
+        hidden.Design(10, 10, 40, 20);
+        hidden.SetBackColor(White);
+        hidden.SetAutoRedraw(c.persistent);
+        PictureBox red(other);
+        red.SetVisible(false);
+        red.Design(0, 0, 40, 20);
+        red.SetBackColor(Red);
+        red.SetAutoRedraw(true);
+        PictureBox shown(other);
+        shown.Design(100, 10, 40, 20);
+        shown.SetBackColor(Blue);
+        shown.SetAutoRedraw(true);
+        if (c.windowShown) {
+            window.Show();
+        }
+        other.Show();
+        app.RunPending();
+
+        const bool drawn = BitBlt(hidden.Dc(), 0, 0, 10, 20, red.Dc(), 0, 0, SRCCOPY);
+        if (c.persistent) {
+            EXPECT_TRUE(drawn) << c.name;
+        }
+        hidden.SetForeColor(Blue);
+        TextOutW(hidden.Dc(), 20, 5, u"ab", 2);
+        // Read back into a shown box.
+        BitBlt(shown.Dc(), 0, 0, 40, 20, hidden.Dc(), 0, 0, SRCCOPY);
+        app.RunPending();
+
+        const Color atCopy = shown.Image()->At(5, 10);
+        const Color atText = shown.Image()->At(25, 10);
+        const Color atRest = shown.Image()->At(15, 2);
+        if (c.persistent) {
+            ASSERT_NE(hidden.Image(), nullptr) << c.name;
+            EXPECT_EQ(hidden.Image()->At(5, 10), Red) << c.name;
+            EXPECT_EQ(hidden.Image()->At(25, 10), Blue) << c.name;
+            EXPECT_EQ(atCopy, Red) << c.name;
+            EXPECT_EQ(atText, Blue) << c.name;
+            EXPECT_EQ(atRest, White) << c.name;
+        } else {
+            EXPECT_EQ(hidden.Image(), nullptr) << c.name;
+            // Nothing was read: the shown box keeps its own background.
+            EXPECT_EQ(atCopy, Blue) << c.name;
+            EXPECT_EQ(atText, Blue) << c.name;
+            EXPECT_EQ(atRest, Blue) << c.name;
+        }
+        // Nothing of it reached the screen where the hidden box lies.
+        EXPECT_EQ(app.Screen().At(10 + 5, 10 + 10), c.windowShown ? Green : Color{0}) << c.name;
+        EXPECT_EQ(app.Screen().At(10 + 25, 10 + 10), c.windowShown ? Green : Color{0}) << c.name;
+    }
 }
 
 TEST_F(ToolkitTest, APersistentImageThatGrowsHoldsThePictureInItsNewPart)
@@ -684,4 +781,136 @@ TEST_F(ToolkitTest, PressPositionsComeInTheControlsOwnUnits)
     video.PushClick(45, 7);
     Run();
     EXPECT_EQ(positions, (std::vector<std::pair<float, float>>{{75.0f, 105.0f}, {75.0f, 105.0f}, {5.0f, 7.0f}}));
+}
+
+namespace {
+
+// Whether the display shows the composed screen everywhere inside the visible area.
+::testing::AssertionResult DisplayShowsTheScreen(const HeadlessVideo& video, const Application& app)
+{
+    const Rect visible = video.LastVisibleArea();
+    for (int y = visible.Top; y < visible.Bottom(); ++y) {
+        for (int x = visible.Left; x < visible.Right(); ++x) {
+            if (video.Shown().At(x, y) != app.Screen().At(x, y)) {
+                return ::testing::AssertionFailure() << "differs at " << x << "," << y;
+            }
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+Rect AroundAll(const std::vector<Rect>& areas)
+{
+    Rect around;
+    for (const Rect& area : areas) {
+        around = around.Union(area);
+    }
+    return around;
+}
+
+// A screen in front of a backdrop that covers a desktop of 1920 x 1080.
+class PresentingTest : public ::testing::Test {
+protected:
+    PresentingTest()
+    {
+        backdrop.Move(0, 0, 1920 * 15, 1080 * 15);
+        backdrop.SetBackColor(White);
+        screen.Move(560 * 15, 241 * 15, 800 * 15, 598 * 15);
+        screen.SetBackColor(Green);
+        caption.Design(100, 500, 200, 30);
+        box.Design(300, 100, 64, 64);
+        box.SetBackColor(Blue);
+        sprite.SetVisible(false);
+        sprite.Design(0, 0, 32, 32);
+        sprite.SetAutoRedraw(true);
+        sprite.SetBackColor(Red);
+    }
+    void Run() { app.RunPending(); }
+
+    HeadlessVideo video{{1920, 1080, 15.0f}};
+    VirtualClock clock;
+    BlockText text;
+    Application app{video, clock, text};
+    Form backdrop{app, ScaleMode::Pixels};
+    Form screen{app, ScaleMode::Pixels};
+    Label caption{screen};
+    PictureBox box{screen};
+    PictureBox sprite{screen};
+};
+
+} // namespace
+
+TEST_F(PresentingTest, OneCharacterTypedPresentsThatCharacterNotTheWholeScreen)
+{
+    backdrop.Show();
+    screen.Show();
+    Run();
+    ASSERT_EQ(video.LastVisibleArea(), (Rect{0, 0, 1920, 1080}));
+    ASSERT_TRUE(DisplayShowsTheScreen(video, app));
+
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        Rect within; // screen pixels that the present may copy
+    };
+    const Step steps[] = {
+        {"a sprite drawn straight on the window",
+         [&] { BitBlt(screen.Dc(), 40, 60, 32, 32, sprite.Dc(), 0, 0, SRCCOPY); },
+         {600, 301, 32, 32}},
+        {"a character drawn on the window",
+         [&] {
+             DeviceContext dc = screen.Dc();
+             TextOutW(dc, 200, 60, u"\u5929", 1);
+         },
+         {760 - 10, 301 - 10, 8 + 20, 10 + 20}},
+        {"a caption changed", [&] { caption.SetCaption(u"88"); }, {660, 741, 200, 30}},
+        {"a box moved", [&] { box.Move(310, 100); }, {860, 341, 74, 64}},
+        {"a picture box refreshed at once", [&] { box.Refresh(); }, {870, 341, 64, 64}},
+    };
+    for (const Step& step : steps) {
+        video.ForgetPresentedAreas();
+        step.change();
+        Run();
+        ASSERT_FALSE(video.PresentedAreas().empty()) << step.name;
+        const Rect around = AroundAll(video.PresentedAreas());
+        EXPECT_EQ(around.Intersect(step.within), around) << step.name << ": " << around.Left << "," << around.Top
+                                                         << " " << around.Width << "x" << around.Height;
+        EXPECT_TRUE(DisplayShowsTheScreen(video, app)) << step.name;
+    }
+}
+
+TEST_F(PresentingTest, TheDisplayShowsWhatWasComposedAfterEveryKindOfChange)
+{
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"the screen shown alone", [&] { screen.Show(); }},
+        {"the backdrop shown behind it", [&] {
+             backdrop.Show();
+             screen.Show();
+         }},
+        {"drawing during a busy wait", [&] {
+             for (int i = 0; i < 20; ++i) {
+                 BitBlt(screen.Dc(), i * 30, 10, 32, 32, sprite.Dc(), 0, 0, SRCCOPY);
+                 clock.Advance(5);
+                 app.PresentIfChanged();
+             }
+         }},
+        {"many separate drawings", [&] {
+             for (int i = 0; i < 60; ++i) {
+                 BitBlt(screen.Dc(), (i % 20) * 40, (i / 20) * 100, 8, 8, sprite.Dc(), 0, 0, SRCCOPY);
+             }
+         }},
+        {"a box hidden", [&] { box.SetVisible(false); }},
+        {"the window moved", [&] { screen.Move(0, 0, 800 * 15, 598 * 15); }},
+        {"the backdrop hidden", [&] { backdrop.Hide(); }},
+        {"the window repainted at once", [&] { screen.Refresh(); }},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        Run();
+        EXPECT_TRUE(DisplayShowsTheScreen(video, app)) << step.name;
+    }
 }

@@ -10,6 +10,7 @@
 #include "resources/BuiltInFiles.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -206,20 +207,37 @@ TEST_F(FrmResultTest, TwoGamesInARowShowEachScoreInTheFontOfTheFirstUse)
     EXPECT_EQ(windows.Result().LblCPMBG.Font(), (platform::Font{u"First Font", 144, true}));
 }
 
-// The score in the installed fonts: "Arial" is Liberation Sans, whose three digits at 144 points
-// are wider than the 267-pixel labels.
-class FrmResultInstalledFontTest : public ::testing::TestWithParam<ScoreCase> {
-protected:
-    FrmResultInstalledFontTest()
+// The whole program with the installed fonts, on a screen of the given density.
+struct ProgramWithInstalledFonts {
+    ProgramWithInstalledFonts(const std::string& folderPath, platform::ScreenMetrics metrics)
+        : video(metrics), windows(app, module, screens::StartupFacts{folderPath, false})
     {
-        module.AppPath = folder.Path();
-        module.ScaleFactor = 1.0f;
+        module.AppPath = folderPath;
+        module.ScaleFactor = metrics.TwipsPerPixel / 15.0f;
         windows.Setup().LblFontName.SetCaption(u"Arial");
         windows.ClipArt();
         windows.Title().Show();
         app.RunPending();
     }
 
+    void ShowScore(const std::u16string& score) { ShowScoreAsTheGameWould(app, windows, score); }
+    std::optional<platform::Rect> ScoreInk() { return InkBounds(app.Screen(), windows.Result(), Cyan); }
+
+    platform::HeadlessVideo video;
+    platform::VirtualClock clock;
+    platform::FontconfigTextRenderer text;
+    platform::Application app{video, clock, text};
+    platform::Random random;
+    RecordingSoundPlayer sounds;
+    RecordingMusicDevice music;
+    services::SharedModule module{app, random, sounds, music, platform::LoadPictureFile};
+    screens::ProgramWindows windows;
+};
+
+// The score in the installed fonts: "Arial" is Liberation Sans, whose three digits at 144 points
+// are wider than the 267-pixel labels.
+class FrmResultInstalledFontTest : public ::testing::TestWithParam<ScoreCase> {
+protected:
     // The ink of a text drawn in full, with nothing cut.
     int InkOf(const std::u16string& caption, const platform::Font& font)
     {
@@ -229,15 +247,10 @@ protected:
     }
 
     TemporaryFolder folder;
-    platform::HeadlessVideo video;
-    platform::VirtualClock clock;
-    platform::FontconfigTextRenderer text;
-    platform::Application app{video, clock, text};
-    platform::Random random;
-    RecordingSoundPlayer sounds;
-    RecordingMusicDevice music;
-    services::SharedModule module{app, random, sounds, music, platform::LoadPictureFile};
-    screens::ProgramWindows windows{app, module, screens::StartupFacts{folder.Path(), false}};
+    ProgramWithInstalledFonts program{folder.Path(), {1024, 768, 15.0f}};
+    platform::Application& app = program.app;
+    platform::FontconfigTextRenderer& text = program.text;
+    screens::ProgramWindows& windows = program.windows;
 };
 
 TEST_P(FrmResultInstalledFontTest, ShowsEveryDigitWhole)
@@ -281,6 +294,30 @@ TEST_F(FrmResultInstalledFontTest, ATwoDigitScoreAfterAThreeDigitOneHasTheDesign
     EXPECT_EQ(windows.Result().LblCPM.PixelRect(), (platform::Rect{344, 200, 267, 240}));
     EXPECT_EQ(CountColour(app.Screen(), windows.Result().ClientRect(), Cyan),
               InkOf(u"47", windows.Result().LblCPM.Font()));
+}
+
+// On a display of 12 twips to the pixel the window and its labels are scaled back to their
+// designed pixels, and the score's font to its designed pixel size: a widened label stands in
+// twips where it stands in pixels at 15.
+TEST(FrmResultDensityTest, TheScoreStandsAlikeAtBothDensities)
+{
+    TemporaryFolder folder;
+    ProgramWithInstalledFonts usual(folder.Path(), {1024, 768, 15.0f});
+    ProgramWithInstalledFonts dense(folder.Path(), {1024, 768, 12.0f});
+    for (const std::u16string score : {u"57", u"100"}) {
+        usual.ShowScore(score);
+        dense.ShowScore(score);
+        const auto atUsual = usual.ScoreInk();
+        const auto atDense = dense.ScoreInk();
+        ASSERT_TRUE(atUsual && atDense);
+        EXPECT_EQ(*atUsual, *atDense);
+        EXPECT_EQ(dense.windows.Result().OuterRect(), (platform::Rect{112, 85, 800, 598}));
+        for (ProgramWithInstalledFonts* program : {&usual, &dense}) {
+            program->windows.Title().Show();
+            program->windows.Result().Hide();
+            program->app.RunPending();
+        }
+    }
 }
 
 } // namespace

@@ -43,6 +43,8 @@ std::string Name(Choice choice)
 
 class FrmTitleTest : public MenuFixture {
 protected:
+    explicit FrmTitleTest(platform::ScreenMetrics metrics = {1024, 768, 15.0f}) : MenuFixture(metrics) {}
+
     screens::FrmTitle& title = windows.Title();
 
     // What the user sees after the input: the window in front, or the program gone.
@@ -151,6 +153,36 @@ INSTANTIATE_TEST_SUITE_P(Points, FrmTitleClickTest,
                                            PointCase{"RightOfEnd", 753, 540, Choice::Nothing},
                                            PointCase{"ProgramName", 400, 200, Choice::Nothing}),
                          [](const ::testing::TestParamInfo<PointCase>& p) { return p.param.Where; });
+
+// On a display of 12 twips to the pixel the window's Load scales the window and its hot areas
+// back to their designed pixels.
+class FrmTitleDenseTest : public FrmTitleTest {
+protected:
+    FrmTitleDenseTest() : FrmTitleTest({1024, 768, 12.0f}) {}
+};
+
+TEST_F(FrmTitleDenseTest, HotAreasStandAtTheirDesignedPixels)
+{
+    EXPECT_EQ(title.OuterRect(), (platform::Rect{112, 85, 800, 598}));
+    const PointCase cases[] = {{"TutorialTopLeft", 40, 512, Choice::Tutorial},
+                               {"TutorialBottomRight", 152, 568, Choice::Tutorial},
+                               {"LeftOfTutorial", 39, 512, Choice::Nothing},
+                               {"RightOfTutorial", 153, 568, Choice::Nothing},
+                               {"BelowTutorial", 152, 569, Choice::Nothing},
+                               {"PractiseBottomRight", 352, 568, Choice::Practise},
+                               {"RightOfPractise", 353, 568, Choice::Nothing}};
+    for (const PointCase& c : cases) {
+        SCOPED_TRACE(c.Where);
+        ClickOn(title, c.X, c.Y);
+        Run();
+        EXPECT_EQ(Name(ChoiceTaken()), Name(c.Expected));
+        // Back to the menu, as the tutorial and practice go back.
+        title.Show();
+        windows.Tutorial().Hide();
+        windows.Practise().Hide();
+        Run();
+    }
+}
 
 TEST_F(FrmTitleTest, ShowsTheTitlePictureAndStartsTheTitleMusicWithRepeat)
 {

@@ -167,6 +167,8 @@ TEST_F(SettingsFileTest, WriteReplacesOneValueAndKeepsEveryOtherLine)
         {"only the first section of the name", "[Common]\nA=1\n[Common]\nSFX=ON\n", "SFX",
          "[Common]\nA=1\nSFX=600\n[Common]\nSFX=ON\n"},
         {"names in another case", "[COMMON]\ngametime=5\n", "GameTime", "[COMMON]\nGameTime=600\n"},
+        {"last line cut after its carriage return", "[Common]\r\nBGM=ON\r", "SFX", "[Common]\r\nBGM=ON\r\nSFX=600\r\n"},
+        {"header cut after its carriage return", "[Common]\r", "SFX", "[Common]\r\nSFX=600\r\n"},
     };
     for (const WriteCase& c : cases) {
         folder.Write("DRAVIK.INI", c.Before);
