@@ -158,7 +158,7 @@ std::optional<BmpLayout> ReadLayout(Bytes bytes)
         return std::nullopt;
     }
 
-    // Sizes stay far below overflow: width <= 16384 and 32 bits give at most 64 KiB a row.
+    // Sizes stay far below overflow: width <= 4096 and 32 bits give at most 16 KiB a row.
     const std::size_t rowBits = static_cast<std::size_t>(width) * bits;
     layout.RowBytes = (rowBits + 7) / 8;
     layout.RowStride = (rowBits + 31) / 32 * 4;

@@ -10,9 +10,10 @@
 namespace platform {
 
 // Largest width and height, and largest pixel count, that a picture may declare; anything bigger
-// is treated as a corrupt file rather than allocated.
-constexpr int MaxBmpSide = 16384;
-constexpr std::int64_t MaxBmpPixels = std::int64_t{64} * 1024 * 1024;
+// is treated as a corrupt file rather than allocated. The program shows no picture larger than
+// a screen, and a small 1-bit file could otherwise ask for hundreds of megabytes of pixels.
+constexpr int MaxBmpSide = 4096;
+constexpr std::int64_t MaxBmpPixels = std::int64_t{MaxBmpSide} * MaxBmpSide;
 
 // Decodes a Windows BMP file held in memory into 0x00RRGGBB pixels.
 //

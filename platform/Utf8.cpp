@@ -41,6 +41,37 @@ void AppendUtf16(std::u16string& out, char32_t c)
     out += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
 }
 
+// What a lead byte begins: the number of bytes that follow it, its value bits, and the range
+// that the byte after it must lie in. The narrow ranges after E0, ED, F0 and F4 keep out
+// overlong forms, surrogates and values past U+10FFFF at the first byte that shows them.
+struct Lead {
+    int Following = -1; // -1: the byte begins no character
+    char32_t Bits = 0;
+    std::uint8_t SecondLow = 0x80;
+    std::uint8_t SecondHigh = 0xBF;
+};
+
+Lead ReadLead(std::uint8_t byte)
+{
+    if (byte < 0x80) {
+        return {0, byte};
+    }
+    if (byte >= 0xC2 && byte <= 0xDF) {
+        return {1, byte & 0x1Fu};
+    }
+    if (byte >= 0xE0 && byte <= 0xEF) {
+        const std::uint8_t low = byte == 0xE0 ? 0xA0 : 0x80;
+        const std::uint8_t high = byte == 0xED ? 0x9F : 0xBF;
+        return {2, byte & 0x0Fu, low, high};
+    }
+    if (byte >= 0xF0 && byte <= 0xF4) {
+        const std::uint8_t low = byte == 0xF0 ? 0x90 : 0x80;
+        const std::uint8_t high = byte == 0xF4 ? 0x8F : 0xBF;
+        return {3, byte & 0x07u, low, high};
+    }
+    return {};
+}
+
 } // namespace
 
 std::string ToUtf8(std::u16string_view text)
@@ -66,40 +97,28 @@ std::u16string FromUtf8(std::string_view text)
     out.reserve(text.size());
     std::size_t i = 0;
     while (i < text.size()) {
-        const auto lead = static_cast<std::uint8_t>(text[i]);
-        int length = 0;
-        char32_t c = 0;
-        if (lead < 0x80) {
-            length = 1;
-            c = lead;
-        } else if ((lead & 0xE0) == 0xC0) {
-            length = 2;
-            c = lead & 0x1Fu;
-        } else if ((lead & 0xF0) == 0xE0) {
-            length = 3;
-            c = lead & 0x0Fu;
-        } else if ((lead & 0xF8) == 0xF0) {
-            length = 4;
-            c = lead & 0x07u;
-        }
-        bool valid = length > 0 && i + static_cast<std::size_t>(length) <= text.size();
-        for (int k = 1; valid && k < length; ++k) {
-            const auto next = static_cast<std::uint8_t>(text[i + static_cast<std::size_t>(k)]);
-            valid = (next & 0xC0) == 0x80;
-            c = (c << 6) | (next & 0x3Fu);
-        }
-        // Overlong forms, surrogates and values past U+10FFFF are no characters.
-        static constexpr char32_t Smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (valid && (c < Smallest[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))) {
-            valid = false;
-        }
-        if (!valid) {
+        const Lead lead = ReadLead(static_cast<std::uint8_t>(text[i]));
+        ++i;
+        if (lead.Following < 0) {
             AppendUtf16(out, Replacement);
-            ++i;
             continue;
         }
-        AppendUtf16(out, c);
-        i += static_cast<std::size_t>(length);
+        char32_t c = lead.Bits;
+        bool complete = true;
+        for (int k = 0; k < lead.Following; ++k) {
+            const std::uint8_t low = k == 0 ? lead.SecondLow : 0x80;
+            const std::uint8_t high = k == 0 ? lead.SecondHigh : 0xBF;
+            if (i == text.size() || static_cast<std::uint8_t>(text[i]) < low ||
+                static_cast<std::uint8_t>(text[i]) > high) {
+                complete = false;
+                break;
+            }
+            c = (c << 6) | (static_cast<std::uint8_t>(text[i]) & 0x3Fu);
+            ++i;
+        }
+        // A broken sequence gives one replacement for the bytes that began it well; the byte
+        // that broke it starts afresh.
+        AppendUtf16(out, complete ? c : Replacement);
     }
     return out;
 }

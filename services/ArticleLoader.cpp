@@ -17,6 +17,49 @@ constexpr std::int16_t ArticlePatternEntry = 91;
 
 } // namespace
 
+namespace {
+
+// Keeps the units of an article file as its bytes come in, a block at a time.
+class UnitKeeper {
+public:
+    explicit UnitKeeper(std::u16string& body) : body_(body) {}
+
+    bool IsFull() const { return body_.size() >= ArticleLoader::MaxBodyChars; }
+
+    void Take(std::span<const std::uint8_t> block)
+    {
+        for (std::size_t i = 0; i < block.size() && !IsFull(); ++i) {
+            const std::uint8_t byte = block[i];
+            if (offset_++ < 2) {
+                continue; // the two leading bytes (a byte-order mark) are skipped unexamined
+            }
+            if (low_ < 0) {
+                low_ = byte;
+            } else {
+                // Units whose high byte is 0 (controls, blanks, line breaks, Latin letters) are dropped.
+                if (byte != 0) {
+                    body_.push_back(static_cast<char16_t>(byte * 256 + low_));
+                }
+                low_ = -1;
+            }
+        }
+    }
+
+private:
+    std::u16string& body_;
+    std::size_t offset_ = 0; // of the next byte in the file
+    int low_ = -1;           // the low byte of a unit whose high byte is still to come
+};
+
+} // namespace
+
+std::u16string ArticleLoader::KeptUnits(std::span<const std::uint8_t> fileBytes)
+{
+    std::u16string body;
+    UnitKeeper(body).Take(fileBytes);
+    return body; // an odd last byte forms no unit
+}
+
 std::optional<std::u16string> ArticleLoader::ReadArticleFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -24,31 +67,15 @@ std::optional<std::u16string> ArticleLoader::ReadArticleFile(const std::string& 
         return std::nullopt;
     }
     std::u16string body;
+    UnitKeeper keeper(body);
     std::array<char, 65536> chunk{};
-    std::size_t offset = 0; // of the chunk's first byte in the file
-    int low = -1;           // the low byte of a unit whose high byte is still to come
-    while (body.size() < MaxBodyChars) {
+    while (!keeper.IsFull()) {
         in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
         const auto got = static_cast<std::size_t>(in.gcount());
         if (in.bad()) {
             return std::nullopt;
         }
-        for (std::size_t i = 0; i < got && body.size() < MaxBodyChars; ++i) {
-            const auto byte = static_cast<unsigned char>(chunk[i]);
-            if (offset + i < 2) {
-                continue; // the two leading bytes (a byte-order mark) are skipped unexamined
-            }
-            if (low < 0) {
-                low = byte;
-            } else {
-                // Units whose high byte is 0 (controls, blanks, line breaks, Latin letters) are dropped.
-                if (byte != 0) {
-                    body.push_back(static_cast<char16_t>(byte * 256 + low));
-                }
-                low = -1;
-            }
-        }
-        offset += got;
+        keeper.Take(std::span(reinterpret_cast<const std::uint8_t*>(chunk.data()), got));
         if (got < chunk.size()) {
             break; // the end of the file; an odd last byte forms no unit
         }

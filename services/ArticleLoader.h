@@ -5,7 +5,9 @@
 #include "platform/Clock.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace services {
@@ -30,6 +32,9 @@ public:
 
     // Folder ends in "/".
     std::u16string LoadArticle(const std::string& Folder);
+
+    // The units that an article file of these bytes gives, at most MaxBodyChars of them.
+    static std::u16string KeptUnits(std::span<const std::uint8_t> fileBytes);
 
 private:
     // The kept units of an article file, at most MaxBodyChars of them; nothing when the file

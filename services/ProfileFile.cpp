@@ -1,13 +1,178 @@
 #include "services/ProfileFile.h"
 
+#include "platform/Utf8.h"
+
 #include <cctype>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 #include <vector>
 
 namespace services {
 
 namespace {
+
+constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
+constexpr std::string_view Utf16LeMark = "\xFF\xFE";
+constexpr std::string_view Utf16BeMark = "\xFE\xFF";
+
+// How the file's text is stored.
+enum class TextForm { Utf8, Utf8WithMark, Utf16Le, Utf16Be };
+
+// The file's text as 8-bit text for reading and rewriting. UTF-8 files keep their bytes; UTF-16
+// text is held as UTF-8 in which a surrogate without its partner keeps its own three bytes, so
+// that lines the write does not touch go back unit for unit.
+struct ProfileText {
+    TextForm Form = TextForm::Utf8;
+    std::string Text;
+    std::string OddByte; // the last byte of a UTF-16 file of odd length, kept where it was
+};
+
+bool IsUtf16(TextForm form) { return form == TextForm::Utf16Le || form == TextForm::Utf16Be; }
+
+// UTF-8 of one UTF-16 unit or pair, the lone surrogates included.
+void AppendUnitsAsUtf8(std::string& out, char32_t c)
+{
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+std::string Utf16BytesAsText(std::string_view bytes, bool bigEndian)
+{
+    std::string text;
+    text.reserve(bytes.size());
+    const auto unitAt = [&](std::size_t i) {
+        const auto first = static_cast<unsigned char>(bytes[i]);
+        const auto second = static_cast<unsigned char>(bytes[i + 1]);
+        return static_cast<char32_t>(bigEndian ? first << 8 | second : second << 8 | first);
+    };
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        char32_t c = unitAt(i);
+        if (c >= 0xD800 && c <= 0xDBFF && i + 3 < bytes.size()) {
+            const char32_t next = unitAt(i + 2);
+            if (next >= 0xDC00 && next <= 0xDFFF) {
+                c = 0x10000 + ((c - 0xD800) << 10) + (next - 0xDC00);
+                i += 2;
+            }
+        }
+        AppendUnitsAsUtf8(text, c);
+    }
+    return text;
+}
+
+// The UTF-16 units of text made by Utf16BytesAsText (or checked by AsValidUtf8); a byte that
+// begins no character becomes U+FFFD.
+std::u16string TextAsUnits(std::string_view text)
+{
+    std::u16string units;
+    units.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        std::size_t length = 1;
+        char32_t c = lead;
+        if (lead >= 0xC0 && lead < 0xE0) {
+            length = 2;
+            c = lead & 0x1Fu;
+        } else if (lead >= 0xE0 && lead < 0xF0) {
+            length = 3;
+            c = lead & 0x0Fu;
+        } else if (lead >= 0xF0 && lead < 0xF8) {
+            length = 4;
+            c = lead & 0x07u;
+        } else if (lead >= 0x80) {
+            length = 0;
+        }
+        bool whole = length > 0 && i + length <= text.size();
+        for (std::size_t k = 1; whole && k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            whole = (next & 0xC0) == 0x80;
+            c = (c << 6) | (next & 0x3Fu);
+        }
+        if (!whole || c > 0x10FFFF) {
+            units += u'\uFFFD';
+            ++i;
+            continue;
+        }
+        if (c >= 0x10000) {
+            units += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
+            units += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+        } else {
+            units += static_cast<char16_t>(c);
+        }
+        i += length;
+    }
+    return units;
+}
+
+std::string UnitsAsBytes(std::u16string_view units, bool bigEndian)
+{
+    std::string bytes;
+    bytes.reserve(units.size() * 2);
+    for (const char16_t unit : units) {
+        const auto high = static_cast<char>(unit >> 8);
+        const auto low = static_cast<char>(unit & 0xFF);
+        bytes += bigEndian ? high : low;
+        bytes += bigEndian ? low : high;
+    }
+    return bytes;
+}
+
+ProfileText DecodeProfile(std::string_view bytes)
+{
+    ProfileText profile;
+    if (bytes.starts_with(Utf8Mark)) {
+        profile.Form = TextForm::Utf8WithMark;
+        profile.Text = bytes.substr(Utf8Mark.size());
+    } else if (bytes.starts_with(Utf16LeMark) || bytes.starts_with(Utf16BeMark)) {
+        const bool bigEndian = bytes.starts_with(Utf16BeMark);
+        profile.Form = bigEndian ? TextForm::Utf16Be : TextForm::Utf16Le;
+        const std::string_view units = bytes.substr(2);
+        profile.Text = Utf16BytesAsText(units, bigEndian);
+        if (units.size() % 2 != 0) {
+            profile.OddByte = units.substr(units.size() - 1);
+        }
+    } else {
+        profile.Text = bytes;
+    }
+    return profile;
+}
+
+std::string EncodeProfile(const ProfileText& profile)
+{
+    switch (profile.Form) {
+    case TextForm::Utf8:
+        return profile.Text;
+    case TextForm::Utf8WithMark:
+        return std::string(Utf8Mark) + profile.Text;
+    case TextForm::Utf16Le:
+        return std::string(Utf16LeMark) + UnitsAsBytes(TextAsUnits(profile.Text), false) + profile.OddByte;
+    case TextForm::Utf16Be:
+        return std::string(Utf16BeMark) + UnitsAsBytes(TextAsUnits(profile.Text), true) + profile.OddByte;
+    }
+    return profile.Text;
+}
+
+// Text that a write adds to a UTF-16 file: broken UTF-8 in it becomes U+FFFD, so that it has
+// UTF-16 units to become.
+std::string AsValidUtf8(std::string_view text) { return platform::ToUtf8(platform::FromUtf8(text)); }
+
+// What a write puts on its one line: the text up to a NUL or a line break.
+std::string_view OneLine(std::string_view text) { return text.substr(0, text.find_first_of(std::string_view("\0\r\n", 3))); }
 
 std::string_view TrimBlanks(std::string_view text)
 {
@@ -60,33 +225,40 @@ ProfileLine ParseLine(std::string_view line)
         if (equals != std::string_view::npos) {
             parsed.Type = ProfileLine::Kind::Entry;
             parsed.Name = TrimBlanks(text.substr(0, equals));
-            parsed.Value = TrimBlanks(text.substr(equals + 1));
+            // The value is a string of the system's: it ends at a NUL.
+            const std::string_view value = text.substr(equals + 1);
+            parsed.Value = TrimBlanks(value.substr(0, value.find('\0')));
         }
     }
     return parsed;
 }
 
-// Reads the next line; hadNewline tells whether a line break ended it.
-bool ReadLine(std::istream& in, std::string& line, bool& hadNewline)
-{
-    if (!std::getline(in, line)) {
-        return false;
-    }
-    hadNewline = !in.eof();
-    return true;
-}
+// The lines of a text, each without its "\n" (a "\r" before it stays in the line).
+class LineReader {
+public:
+    explicit LineReader(std::string_view text) : rest_(text) {}
 
-bool CanOpenForWriting(const std::string& path)
-{
-    // Opening for appending writes nothing; it only asks whether writing is allowed.
-    std::ofstream probe(path, std::ios::binary | std::ios::app);
-    return probe.is_open();
-}
+    // Gives the next line; hadNewline tells whether a line break ended it.
+    bool Next(std::string_view& line, bool& hadNewline)
+    {
+        if (rest_.empty()) {
+            return false;
+        }
+        const std::size_t end = rest_.find('\n');
+        hadNewline = end != std::string_view::npos;
+        line = rest_.substr(0, end);
+        rest_.remove_prefix(hadNewline ? end + 1 : rest_.size());
+        return true;
+    }
+
+private:
+    std::string_view rest_;
+};
 
 // Writes lines as they were read, and new ones in the file's own line breaks.
 class LineWriter {
 public:
-    explicit LineWriter(std::ostream& out) : out_(out) {}
+    explicit LineWriter(std::string& out) : out_(out) {}
 
     void FollowLineBreaksOf(std::string_view line)
     {
@@ -97,18 +269,20 @@ public:
     // A line read with "\r\n" keeps its "\r" in text.
     void CopyLine(std::string_view text, bool newline)
     {
-        out_ << text;
+        out_ += text;
         if (newline) {
-            out_ << '\n';
+            out_ += '\n';
         }
         lastHadNewline_ = newline;
     }
     void AddLine(std::string_view text)
     {
         if (!lastHadNewline_) {
-            out_ << eol_;
+            // A last line cut after its carriage return gets only the line feed it lacks.
+            out_ += out_.ends_with('\r') ? "\n" : eol_;
         }
-        out_ << text << eol_;
+        out_ += text;
+        out_ += eol_;
         lastHadNewline_ = true;
     }
     // Blank lines at the end of a section wait, so that a key added there goes above them.
@@ -122,26 +296,50 @@ public:
     }
 
 private:
-    std::ostream& out_;
+    std::string& out_;
     std::string eol_ = "\n";
     bool lastHadNewline_ = true;
-    std::vector<std::pair<std::string, bool>> heldBlanks_;
+    std::vector<std::pair<std::string_view, bool>> heldBlanks_;
 };
 
-// Copies the profile text of in (none: no file yet) to out with key set to value in section.
-// False when in could not be read to its end.
-bool RewriteProfile(std::istream* in, std::ostream& out, std::string_view section, std::string_view key,
-                    std::string_view value)
+std::optional<std::string_view> FindValue(std::string_view text, std::string_view section, std::string_view key)
 {
+    LineReader reader(text);
+    std::string_view line;
+    bool hadNewline = false;
+    bool inSection = false;
+    bool sawSection = false;
+    while (reader.Next(line, hadNewline)) {
+        const ProfileLine parsed = ParseLine(line);
+        if (parsed.Type == ProfileLine::Kind::Header) {
+            if (sawSection) {
+                return std::nullopt;
+            }
+            inSection = SameName(parsed.Name, section);
+            sawSection = inSection;
+        } else if (inSection && parsed.Type == ProfileLine::Kind::Entry && SameName(parsed.Name, key)) {
+            return parsed.Value;
+        }
+    }
+    return std::nullopt;
+}
+
+// The profile text with key set to value in section.
+std::string RewriteProfile(std::string_view text, std::string_view section, std::string_view key,
+                           std::string_view value)
+{
+    std::string out;
+    out.reserve(text.size() + section.size() + key.size() + value.size() + 8);
     LineWriter writer(out);
     const std::string entry = std::string(key) + "=" + std::string(value);
     bool inSection = false;
     bool sawSection = false;
     bool written = false;
-    std::string line;
+    LineReader reader(text);
+    std::string_view line;
     bool hadNewline = false;
     bool first = true;
-    while (in != nullptr && ReadLine(*in, line, hadNewline)) {
+    while (reader.Next(line, hadNewline)) {
         if (first) {
             writer.FollowLineBreaksOf(line);
             first = false;
@@ -169,9 +367,6 @@ bool RewriteProfile(std::istream* in, std::ostream& out, std::string_view sectio
             writer.CopyLine(line, hadNewline);
         }
     }
-    if (in != nullptr && in->bad()) {
-        return false;
-    }
     if (inSection && !written) {
         writer.AddLine(entry);
         written = true;
@@ -181,34 +376,80 @@ bool RewriteProfile(std::istream* in, std::ostream& out, std::string_view sectio
         writer.AddLine("[" + std::string(section) + "]");
         writer.AddLine(entry);
     }
-    return true;
+    return out;
+}
+
+// The whole file; nothing when it is missing, cannot be read or is too large to be ours.
+std::optional<std::string> ReadProfileBytes(const std::string& path)
+{
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::string bytes;
+    std::vector<char> chunk(65536);
+    while (in) {
+        in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+        const auto got = static_cast<std::size_t>(in.gcount());
+        if (in.bad() || bytes.size() + got > ProfileFile::MaxFileBytes) {
+            return std::nullopt;
+        }
+        bytes.append(chunk.data(), got);
+    }
+    return bytes;
+}
+
+bool CanOpenForWriting(const std::string& path)
+{
+    // Opening for appending writes nothing; it only asks whether writing is allowed.
+    std::ofstream probe(path, std::ios::binary | std::ios::app);
+    return probe.is_open();
 }
 
 } // namespace
 
-std::optional<std::string> ProfileFile::ReadProfileString(std::string_view section, std::string_view key) const
+std::optional<std::string> ProfileFile::FindProfileString(std::string_view fileBytes, std::string_view section,
+                                                          std::string_view key)
 {
-    std::ifstream in(path_, std::ios::binary);
-    if (!in) {
+    const ProfileText profile = DecodeProfile(fileBytes);
+    const std::optional<std::string_view> value = FindValue(profile.Text, section, key);
+    if (!value) {
         return std::nullopt;
     }
-    std::string line;
-    bool hadNewline = false;
-    bool inSection = false;
-    bool sawSection = false;
-    while (ReadLine(in, line, hadNewline)) {
-        const ProfileLine parsed = ParseLine(line);
-        if (parsed.Type == ProfileLine::Kind::Header) {
-            if (sawSection) {
-                return std::nullopt;
-            }
-            inSection = SameName(parsed.Name, section);
-            sawSection = inSection;
-        } else if (inSection && parsed.Type == ProfileLine::Kind::Entry && SameName(parsed.Name, key)) {
-            return std::string(parsed.Value);
-        }
+    if (IsUtf16(profile.Form)) {
+        // A surrogate that has lost its partner is no character of the value.
+        return platform::ToUtf8(TextAsUnits(*value));
     }
-    return std::nullopt;
+    return std::string(*value);
+}
+
+std::string ProfileFile::SetProfileString(std::string_view fileBytes, std::string_view section, std::string_view key,
+                                          std::string_view value)
+{
+    ProfileText profile = DecodeProfile(fileBytes);
+    std::string newSection(OneLine(section));
+    std::string newKey(OneLine(key));
+    std::string newValue(OneLine(value));
+    if (IsUtf16(profile.Form)) {
+        newSection = AsValidUtf8(newSection);
+        newKey = AsValidUtf8(newKey);
+        newValue = AsValidUtf8(newValue);
+    }
+    profile.Text = RewriteProfile(profile.Text, newSection, newKey, newValue);
+    return EncodeProfile(profile);
+}
+
+std::optional<std::string> ProfileFile::ReadProfileString(std::string_view section, std::string_view key) const
+{
+    const std::optional<std::string> bytes = ReadProfileBytes(path_);
+    if (!bytes) {
+        return std::nullopt;
+    }
+    return FindProfileString(*bytes, section, key);
 }
 
 bool ProfileFile::WriteProfileString(std::string_view section, std::string_view key, std::string_view value) const
@@ -216,24 +457,28 @@ bool ProfileFile::WriteProfileString(std::string_view section, std::string_view 
     namespace fs = std::filesystem;
     std::error_code error;
     const bool exists = fs::exists(path_, error);
-    std::ifstream in;
+    std::string before;
     if (exists) {
-        in.open(path_, std::ios::binary);
         // A file that cannot be read, or not written, is left alone rather than replaced.
-        if (!in || !CanOpenForWriting(path_)) {
+        std::optional<std::string> bytes = ReadProfileBytes(path_);
+        if (!bytes || !CanOpenForWriting(path_)) {
             return false;
         }
+        before = std::move(*bytes);
     }
+    const std::string after = SetProfileString(before, section, key, value);
     const std::string temporary = TemporaryPath();
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) {
-        return false;
-    }
-    const bool rewritten = RewriteProfile(exists ? &in : nullptr, out, section, key, value);
-    out.close();
-    if (!rewritten || !out) {
-        fs::remove(temporary, error);
-        return false;
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        if (!out) {
+            return false;
+        }
+        out.write(after.data(), static_cast<std::streamsize>(after.size()));
+        out.close();
+        if (!out) {
+            fs::remove(temporary, error);
+            return false;
+        }
     }
     if (exists) {
         fs::permissions(temporary, fs::status(path_, error).permissions(), error);

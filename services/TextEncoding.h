@@ -5,7 +5,8 @@
 
 namespace services {
 
-// UTF-8 is the text of files on this platform; the program's strings are UTF-16.
+// UTF-8 is the text of files on this platform; the program's strings are UTF-16. The two
+// conversions are the platform's (platform/Utf8.h), so every caller reads broken text alike.
 
 // Bytes that are no valid UTF-8 become U+FFFD, so a broken file still gives a text.
 std::u16string FromUtf8(std::string_view bytes);

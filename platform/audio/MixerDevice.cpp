@@ -11,8 +11,6 @@ namespace platform {
 
 namespace {
 
-constexpr int SampleRate = 44100;
-constexpr int ChannelCount = 2;
 constexpr int ChunkSamples = 1024;
 // One mixing channel: each new sound effect takes it from the one before.
 constexpr int SoundChannels = 1;

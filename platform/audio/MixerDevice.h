@@ -6,6 +6,11 @@ namespace platform {
 // machine has an audio device. Only one may live at a time.
 class MixerDevice {
 public:
+    // The format that the mixer holds and plays every sound in: 16-bit stereo at 44100 Hz.
+    static constexpr int SampleRate = 44100;
+    static constexpr int ChannelCount = 2;
+    static constexpr int BytesPerSample = 2;
+
     MixerDevice();
     ~MixerDevice();
     MixerDevice(const MixerDevice&) = delete;

@@ -38,6 +38,14 @@ std::vector<BrokenInput> BrokenInputs()
              wav.resize(30);
              return folder.Write("MEDIA/HEAD.WAV", wav);
          }},
+        {"wave whose data chunk claims 4 GB",
+         [](TempFolder& folder) {
+             Bytes wav = fixtures::SquareWav(10000, 500);
+             for (std::size_t i = 40; i < 44; ++i) {
+                 wav[i] = 0xFF;
+             }
+             return folder.Write("MEDIA/HUGE.WAV", wav);
+         }},
         {"midi with a lying chunk length",
          [](TempFolder& folder) {
              Bytes midi = fixtures::MidiOfSeconds(2);

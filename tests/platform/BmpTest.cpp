@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -403,6 +404,51 @@ TEST(BmpDecoding, RefusesEveryTruncationOfAFile)
         for (std::size_t size = 0; size < file.size(); ++size) {
             const Bytes cut(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(size));
             EXPECT_FALSE(DecodeBmp(cut)) << "cut to " << size << " of " << file.size() << " bytes";
+        }
+    }
+}
+
+// A 1-bit picture of any size whose file holds every pixel byte (all of the first colour).
+Bytes WholeOneBitFile(std::int32_t width, std::int32_t height)
+{
+    const int side = width > 0 ? width : 1;
+    Bytes file = EncodeBmp({.Width = side, .Height = 1, .Bits = 1, .Palette = {Red, Blue},
+                            .Pixels = std::vector<std::uint32_t>(static_cast<std::size_t>(side), 0)});
+    PatchU32(file, 18, static_cast<std::uint32_t>(width));
+    PatchU32(file, 22, static_cast<std::uint32_t>(height));
+    const std::size_t stride = (static_cast<std::size_t>(side) + 31) / 32 * 4;
+    const std::size_t rows = static_cast<std::size_t>(height < 0 ? -std::int64_t{height} : height);
+    file.resize(file.size() + stride * (rows - 1), 0);
+    return file;
+}
+
+// No picture is larger than a screen of 4096 x 4096, however well its file holds its pixels: a
+// 1-bit file of 8 MiB would otherwise become 256 MiB of pixels.
+TEST(BmpDecoding, RefusesPicturesLargerThanAScreen)
+{
+    struct Case {
+        const char* Name;
+        std::int32_t Width;
+        std::int32_t Height;
+        bool Loads;
+    };
+    const Case cases[] = {
+        {"as wide as the limit", platform::MaxBmpSide, 2, true},
+        {"as tall as the limit", 2, platform::MaxBmpSide, true},
+        {"as tall as the limit, top down", 2, -platform::MaxBmpSide, true},
+        {"one wider", platform::MaxBmpSide + 1, 1, false},
+        {"one taller", 1, platform::MaxBmpSide + 1, false},
+        {"one taller, top down", 1, -platform::MaxBmpSide - 1, false},
+        {"16384 x 4096", 16384, 4096, false},
+    };
+    for (const Case& c : cases) {
+        const Bytes file = WholeOneBitFile(c.Width, c.Height);
+        const auto surface = DecodeBmp(file);
+        ASSERT_EQ(surface.has_value(), c.Loads) << c.Name;
+        if (surface) {
+            EXPECT_EQ(surface->Width(), c.Width) << c.Name;
+            EXPECT_EQ(surface->Height(), std::abs(c.Height)) << c.Name;
+            EXPECT_EQ(surface->At(0, 0), Red) << c.Name;
         }
     }
 }

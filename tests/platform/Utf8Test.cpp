@@ -1,5 +1,7 @@
 #include "platform/Utf8.h"
 
+#include "fixtures/BrokenUtf8.h"
+
 #include <gtest/gtest.h>
 
 TEST(Utf8, ConvertsBothWays)
@@ -21,19 +23,16 @@ TEST(Utf8, ConvertsBothWays)
     }
 }
 
-TEST(Utf8, BrokenInputBecomesReplacementCharacters)
+TEST(Utf8, UnpairedSurrogatesBecomeReplacementCharacters)
 {
     EXPECT_EQ(platform::ToUtf8(std::u16string{char16_t{0xD800}, u'a'}), "\xEF\xBF\xBD" "a");
     EXPECT_EQ(platform::ToUtf8(std::u16string{char16_t{0xDC00}}), "\xEF\xBF\xBD");
-    struct Case {
-        std::string Utf8;
-        std::u16string Utf16;
-    };
-    const Case cases[] = {
-        {"\xFF", u"\uFFFD"},          {"\xC3", u"\uFFFD"},         {"\xC0\xAF", u"\uFFFD\uFFFD"},
-        {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"}, {"a\xE9\x81z", u"a\uFFFD\uFFFDz"},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(platform::FromUtf8(c.Utf8), c.Utf16);
+    EXPECT_EQ(platform::ToUtf8(std::u16string{char16_t{0xDC00}, char16_t{0xD800}}), "\xEF\xBF\xBD\xEF\xBF\xBD");
+}
+
+TEST(Utf8, BrokenInputBecomesOneReplacementForEachBrokenRun)
+{
+    for (const fixtures::Utf8Case& c : fixtures::BrokenUtf8Cases()) {
+        EXPECT_EQ(platform::FromUtf8(c.Utf8), c.Utf16) << c.Name;
     }
 }

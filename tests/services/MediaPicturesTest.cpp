@@ -2,6 +2,7 @@
 
 #include "services/MediaPictures.h"
 
+#include "platform/Bmp.h"
 #include "platform/Form.h"
 #include "platform/PictureHolder.h"
 
@@ -60,4 +61,54 @@ TEST_F(MediaPicturesTest, MissingOrBrokenPictureLeavesTheBuiltInOne)
         EXPECT_EQ(form.Picture(), builtIn) << name;
     }
     EXPECT_EQ(loaded, (std::vector<std::string>{folder.File("MEDIA/BROKEN.BMP"), folder.File("MEDIA/BROKEN.BMP")}));
+}
+
+namespace {
+
+// A 1-bit .BMP of a size, its pixel bytes all there and all of the first of its two colours.
+std::string OneBitBmp(std::uint32_t width, std::uint32_t height, platform::Color colour)
+{
+    std::string file;
+    const auto put = [&file](std::uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) {
+            file += static_cast<char>(value >> (8 * i) & 0xFF);
+        }
+    };
+    const std::uint32_t stride = (width + 31) / 32 * 4;
+    const std::uint32_t pixelOffset = 14 + 40 + 8;
+    file += "BM";
+    put(pixelOffset + stride * height, 4);
+    put(0, 4);
+    put(pixelOffset, 4);
+    for (const std::uint32_t field : {40u, width, height}) {
+        put(field, 4);
+    }
+    put(1, 2); // planes
+    put(1, 2); // bits
+    for (int i = 0; i < 6; ++i) {
+        put(0, 4);
+    }
+    put(platform::BlueOf(colour) | platform::GreenOf(colour) << 8 | platform::RedOf(colour) << 16, 4);
+    put(0xFFFFFF, 4);
+    file.resize(file.size() + std::size_t{stride} * height, '\0');
+    return file;
+}
+
+} // namespace
+
+TEST_F(MediaPicturesTest, PictureLargerThanAScreenIsRefusedAndTheBuiltInOneStays)
+{
+    MediaPictures fromFiles{values, platform::LoadPictureFile};
+    const platform::Color green = platform::Rgb(0, 128, 0);
+    // 8 MiB of file that would be 256 MiB of pixels.
+    folder.Write("MEDIA/00000001.BMP", OneBitBmp(16384, 4096, green));
+    folder.Write("MEDIA/00000002.BMP", OneBitBmp(4097, 16, green));
+    folder.Write("MEDIA/00000003.BMP", OneBitBmp(800, 600, green));
+    for (const char* name : {"00000001", "00000002"}) {
+        EXPECT_EQ(fromFiles.LoadMediaPicture(holder, name), FlagFalse) << name;
+        EXPECT_EQ(holder.Picture(), builtIn) << name;
+    }
+    ASSERT_EQ(fromFiles.LoadMediaPicture(holder, "00000003"), FlagTrue);
+    EXPECT_EQ(holder.Picture()->Width(), 800);
+    EXPECT_EQ(holder.Picture()->At(799, 599), green);
 }

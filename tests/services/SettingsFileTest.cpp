@@ -3,11 +3,16 @@
 #include "services/ProfileFile.h"
 #include "services/SettingsReader.h"
 
+#include "platform/Utf8.h"
+
+#include "fixtures/BrokenUtf8.h"
+
 #include <filesystem>
 #include <string>
 
 using services::ProfileFile;
 using services::SettingsReader;
+using namespace std::string_literals;
 
 namespace {
 
@@ -35,6 +40,31 @@ struct ReadCase {
     std::string File;
     std::u16string Key;
     std::u16string Expected;
+};
+
+// The ways an editor saves a text file, and the bytes of a text saved that way.
+struct SavedAs {
+    const char* Name;
+    std::string (*Save)(std::string_view utf8);
+};
+
+std::string Utf16Bytes(std::string_view utf8, bool bigEndian)
+{
+    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (const char16_t unit : platform::FromUtf8(utf8)) {
+        const char high = static_cast<char>(unit >> 8);
+        const char low = static_cast<char>(unit & 0xFF);
+        bytes += bigEndian ? high : low;
+        bytes += bigEndian ? low : high;
+    }
+    return bytes;
+}
+
+const SavedAs Encodings[] = {
+    {"UTF-8", [](std::string_view utf8) { return std::string(utf8); }},
+    {"UTF-8 with byte-order mark", [](std::string_view utf8) { return "\xEF\xBB\xBF" + std::string(utf8); }},
+    {"UTF-16 little-endian", [](std::string_view utf8) { return Utf16Bytes(utf8, false); }},
+    {"UTF-16 big-endian", [](std::string_view utf8) { return Utf16Bytes(utf8, true); }},
 };
 
 } // namespace
@@ -88,6 +118,10 @@ TEST_F(SettingsFileTest, LongValuesAreCutAt1023BytesWithoutSplittingACharacter)
     }
     folder.Write("DRAVIK.INI", "[Common]\nFont=" + accents + "\n");
     EXPECT_EQ(Get(u"Common", u"Font"), std::u16string(511, u'\u00E9'));
+
+    // Stray continuation bytes are no character that a cut could split.
+    folder.Write("DRAVIK.INI", "[Common]\nFont=" + std::string(1500, '\x80') + "\n");
+    EXPECT_EQ(Get(u"Common", u"Font"), std::u16string(1023, u'\uFFFD'));
 }
 
 TEST_F(SettingsFileTest, BinaryFileReadsWithoutHarm)
@@ -133,6 +167,8 @@ TEST_F(SettingsFileTest, WriteReplacesOneValueAndKeepsEveryOtherLine)
         {"only the first section of the name", "[Common]\nA=1\n[Common]\nSFX=ON\n", "SFX",
          "[Common]\nA=1\nSFX=600\n[Common]\nSFX=ON\n"},
         {"names in another case", "[COMMON]\ngametime=5\n", "GameTime", "[COMMON]\nGameTime=600\n"},
+        {"last line cut after its carriage return", "[Common]\r\nBGM=ON\r", "SFX", "[Common]\r\nBGM=ON\r\nSFX=600\r\n"},
+        {"header cut after its carriage return", "[Common]\r", "SFX", "[Common]\r\nSFX=600\r\n"},
     };
     for (const WriteCase& c : cases) {
         folder.Write("DRAVIK.INI", c.Before);
@@ -184,4 +220,89 @@ TEST_F(SettingsFileTest, ReadOnlyFolderOrFileMakesTheWriteFailSilently)
     EXPECT_FALSE(Put("Common", "GameTime", "120"));
     EXPECT_FALSE(folder.Exists("DRAVIK.INI"));
     fs::permissions(folder.Path(), fs::perms::owner_all);
+}
+
+TEST_F(SettingsFileTest, ReadsTheFileInTheEncodingItWasSavedIn)
+{
+    const std::string text = "[Common]\r\nGameTime=240\r\nBGM=OFF\r\nFont=\xE6\xA8\x99\xE6\xA5\xB7\xE9\xAB\x94\r\n";
+    for (const SavedAs& encoding : Encodings) {
+        folder.Write("DRAVIK.INI", encoding.Save(text));
+        EXPECT_EQ(Get(u"Common", u"GameTime"), u"240") << encoding.Name;
+        EXPECT_EQ(Get(u"Common", u"BGM"), u"OFF") << encoding.Name;
+        EXPECT_EQ(Get(u"Common", u"Font"), u"標楷體") << encoding.Name;
+    }
+}
+
+TEST_F(SettingsFileTest, WriteKeepsTheEncodingAndTheOneSection)
+{
+    const std::string before = "; mine\r\n[Common]\r\nGameTime=90\r\nFont=\xE6\xA8\x99\xE6\xA5\xB7\xE9\xAB\x94\r\n";
+    const std::string after =
+        "; mine\r\n[Common]\r\nGameTime=120\r\nFont=\xE7\xB4\xB0\xE6\x98\x8E\xE9\xAB\x94\r\nSFX=OFF\r\n";
+    for (const SavedAs& encoding : Encodings) {
+        folder.Write("DRAVIK.INI", encoding.Save(before));
+        EXPECT_TRUE(Put("Common", "GameTime", "120"));
+        EXPECT_TRUE(Put("Common", "Font", "\xE7\xB4\xB0\xE6\x98\x8E\xE9\xAB\x94"));
+        EXPECT_TRUE(Put("Common", "SFX", "OFF"));
+        EXPECT_EQ(Content(), encoding.Save(after)) << encoding.Name;
+        EXPECT_EQ(Get(u"Common", u"Font"), u"細明體") << encoding.Name;
+    }
+}
+
+TEST_F(SettingsFileTest, WriteIntoUtf16KeepsEveryOtherUnitAsItWas)
+{
+    // A comment holding a surrogate without its partner, and a stray last byte.
+    std::string before = Utf16Bytes("; x\n[Common]\nBGM=ON\n", false);
+    before.insert(2, "\x00\xD8"s);
+    before += '\x7F';
+    folder.Write("DRAVIK.INI", before);
+    EXPECT_TRUE(Put("Common", "BGM", "OFF"));
+
+    std::string expected = Utf16Bytes("; x\n[Common]\nBGM=OFF\n", false);
+    expected.insert(2, "\x00\xD8"s);
+    expected += '\x7F';
+    EXPECT_EQ(Content(), expected);
+}
+
+TEST_F(SettingsFileTest, AValueEndsAtANul)
+{
+    const ReadCase cases[] = {
+        {"NUL in the value", "[Common]\nFont=Arial\0Black\nBGM=ON\n"s, u"Font", u"Arial"},
+        {"blanks before the NUL", "[Common]\nFont=Arial  \0x\n"s, u"Font", u"Arial"},
+        {"NUL first", "[Common]\nFont=\0Arial\n"s, u"Font", u""},
+        {"the next key is whole", "[Common]\nFont=Arial\0Black\nBGM=ON\n"s, u"BGM", u"ON"},
+    };
+    for (const ReadCase& c : cases) {
+        folder.Write("DRAVIK.INI", c.File);
+        EXPECT_EQ(Get(u"Common", c.Key), c.Expected) << c.Name;
+    }
+    folder.Write("DRAVIK.INI", Utf16Bytes("[Common]\nFont=Arial\0Black\n"s, false));
+    EXPECT_EQ(Get(u"Common", u"Font"), u"Arial");
+}
+
+TEST_F(SettingsFileTest, AWrittenValueIsOneLine)
+{
+    folder.Write("DRAVIK.INI", "[Common]\nBGM=ON\n");
+    EXPECT_TRUE(Put("Common", "Font", "Arial\n[Common]\nBGM=OFF"));
+    EXPECT_TRUE(Put("Common", "SFX", "ON\0OFF"s));
+    EXPECT_EQ(Content(), "[Common]\nBGM=ON\nFont=Arial\nSFX=ON\n");
+}
+
+TEST_F(SettingsFileTest, BrokenUtf8ReadsAsEveryOtherTextOfTheProgram)
+{
+    for (const fixtures::Utf8Case& c : fixtures::BrokenUtf8Cases()) {
+        folder.Write("DRAVIK.INI", "[Common]\nFont=x" + c.Utf8 + "x\n");
+        const std::u16string expected = u"x" + c.Utf16 + u"x";
+        // A NUL ends the value, whatever follows it.
+        EXPECT_EQ(Get(u"Common", u"Font"), expected.substr(0, expected.find(u'\0'))) << c.Name;
+    }
+}
+
+TEST_F(SettingsFileTest, TooLargeAFileIsNeitherReadNorReplaced)
+{
+    std::string huge = "[Common]\nGameTime=90\n";
+    huge.resize(ProfileFile::MaxFileBytes + 1, ';');
+    folder.Write("DRAVIK.INI", huge);
+    EXPECT_EQ(Get(u"Common", u"GameTime"), u"");
+    EXPECT_FALSE(Put("Common", "GameTime", "120"));
+    EXPECT_EQ(Content(), huge);
 }
