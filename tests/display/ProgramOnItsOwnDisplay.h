@@ -55,7 +55,9 @@ protected:
                 c = '_';
             }
         }
-        root_ = std::filesystem::temp_directory_path() / ("dravik-program-" + testName_);
+        // The process number keeps apart runs of the same test from other builds on this computer.
+        root_ = std::filesystem::temp_directory_path() /
+                ("dravik-program-" + testName_ + "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_);
         programFolder_ = root_ / "Dravik";

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -93,7 +95,9 @@ public:
     TemporaryFolder()
     {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("dravik-") + info->test_suite_name() + "-" + info->name();
+        // The process number keeps apart runs of the same test from other builds on this computer.
+        std::string name = std::string("dravik-") + info->test_suite_name() + "-" + info->name() + "-" +
+                           std::to_string(::getpid());
         for (char& c : name) {
             if (c == '/') {
                 c = '_';
