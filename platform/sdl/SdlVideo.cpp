@@ -95,10 +95,23 @@ SdlVideo::SdlVideo()
 {
     arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     systemHand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+    SDL_AddEventWatch(&SdlVideo::WatchEvents, this);
+}
+
+int SdlVideo::WatchEvents(void* self, SDL_Event* event)
+{
+    // A resize that the X server confirms late gives the window a new, empty surface: the next
+    // present copies all of it, not only what changed.
+    if (event->type == SDL_WINDOWEVENT &&
+        (event->window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event->window.event == SDL_WINDOWEVENT_RESIZED)) {
+        static_cast<SdlVideo*>(self)->surfaceIsNew_ = true;
+    }
+    return 1;
 }
 
 SdlVideo::~SdlVideo()
 {
+    SDL_DelEventWatch(&SdlVideo::WatchEvents, this);
     for (SDL_Cursor* cursor : {hand_, systemHand_, arrow_}) {
         if (cursor != nullptr) {
             SDL_FreeCursor(cursor);
@@ -187,6 +200,11 @@ void SdlVideo::PresentAreas(const Surface& screen, const Rect& visibleArea, cons
     if (window_ == nullptr) {
         return;
     }
+    SDL_Surface* target = SDL_GetWindowSurface(window_);
+    if (surfaceIsNew_) {
+        whole = true;
+        surfaceIsNew_ = false;
+    }
     std::vector<SDL_Rect> parts;
     for (const Rect& part : whole ? std::vector<Rect>{area} : changed) {
         const Rect inside = part.Intersect(area);
@@ -197,7 +215,6 @@ void SdlVideo::PresentAreas(const Surface& screen, const Rect& visibleArea, cons
     if (parts.empty()) {
         return;
     }
-    SDL_Surface* target = SDL_GetWindowSurface(window_);
     SDL_Surface* source = WrapPixels(screen, area);
     if (target != nullptr && source != nullptr) {
         SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);

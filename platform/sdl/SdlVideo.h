@@ -43,6 +43,8 @@ public:
 private:
     SdlVideo();
     void PlaceWindow(const Rect& area);
+    // Sees every event as SDL makes it: a window surface made anew holds nothing yet.
+    static int WatchEvents(void* self, SDL_Event* event);
     // Turns one SDL event into ours (none, one, or a key's KeyDown and KeyPress).
     void Translate(const SDL_Event& event);
     // The system's own message of a key, just before SDL's event of it (or in place of it, for a
@@ -53,6 +55,7 @@ private:
     SDL_Surface* icon_ = nullptr;
     Rect shown_;           // screen pixels that the OS window shows
     bool isShown_ = false;
+    bool surfaceIsNew_ = true; // the window's surface shows nothing of ours yet
     SDL_Cursor* arrow_ = nullptr;
     SDL_Cursor* systemHand_ = nullptr;
     SDL_Cursor* hand_ = nullptr; // our own picture, once given

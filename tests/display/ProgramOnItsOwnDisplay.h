@@ -55,7 +55,7 @@ protected:
                 c = '_';
             }
         }
-        // The process number keeps apart runs of the same test from other builds on this computer.
+        // The process number keeps apart two runs of the same test side by side (two builds).
         root_ = std::filesystem::temp_directory_path() /
                 ("dravik-program-" + testName_ + "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(root_);

@@ -95,15 +95,14 @@ public:
     TemporaryFolder()
     {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        // The process number keeps apart runs of the same test from other builds on this computer.
-        std::string name = std::string("dravik-") + info->test_suite_name() + "-" + info->name() + "-" +
-                           std::to_string(::getpid());
+        std::string name = std::string("dravik-") + info->test_suite_name() + "-" + info->name();
         for (char& c : name) {
             if (c == '/') {
                 c = '_';
             }
         }
-        path_ = std::filesystem::temp_directory_path() / name;
+        // The process number keeps apart runs of the same test made at the same time elsewhere.
+        path_ = std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
     }
