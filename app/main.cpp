@@ -1,7 +1,74 @@
+// Dravik: opens the display, the fonts, the sound and the clock, shows the setup dialog and runs
+// the one event loop until the program ends. However it ends (the title's end choice, the OS
+// window closed, SIGTERM or SIGINT, which reach the loop as its Quit event) the music stops and
+// every device closes on the way out.
+
+#include "screens/FrmSetup.h"
+#include "screens/ProgramWindows.h"
+
+#include "services/SharedModule.h"
+
+#include "platform/Application.h"
+#include "platform/Bmp.h"
+#include "platform/Files.h"
+#include "platform/InstanceLock.h"
+#include "platform/Random.h"
+#include "platform/SystemClock.h"
+#include "platform/audio/MixerAudio.h"
+#include "platform/sdl/SdlVideo.h"
+#include "platform/text/FontconfigTextRenderer.h"
+#include "resources/BuiltInFiles.h"
+
+#include <cstdint>
 #include <cstdio>
+#include <string>
+
+namespace {
+
+// The tip of the pointing hand's index finger.
+constexpr int HandHotX = 6;
+constexpr int HandHotY = 0;
+
+// One instance per program folder: a copy of the program elsewhere, with its own settings
+// file, is another program.
+std::string InstanceName(const std::string& programFolder)
+{
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const char c : programFolder) {
+        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    }
+    char name[40];
+    std::snprintf(name, sizeof name, "dravik-%016llx", static_cast<unsigned long long>(hash));
+    return name;
+}
+
+} // namespace
 
 int main()
 {
-    std::puts("Dravik is built, but its screens are not there yet: the program is not yet runnable.");
+    std::string error;
+    const auto video = platform::SdlVideo::Open(error);
+    if (!video) {
+        std::fprintf(stderr, "dravik: cannot start: %s\n", error.c_str());
+        return 1;
+    }
+    const std::string programFolder = platform::ProgramFolder();
+    const platform::InstanceLock instance(InstanceName(programFolder));
+
+    platform::FontconfigTextRenderer text;
+    platform::SystemClock clock;
+    platform::Random random;
+    platform::Application app(*video, clock, text);
+    video->SetHandCursorPicture(platform::LoadPicture(resources::BuiltInFile("CURSOR.BMP")), HandHotX, HandHotY);
+    video->SetIcon(platform::LoadPicture(resources::BuiltInFile("ICON.BMP")));
+
+    platform::MixerAudio audio(clock);
+    services::SharedModule module(app, random, audio.Sounds(), audio.Music(), platform::LoadPictureFile);
+    screens::ProgramWindows windows(app, module, screens::StartupFacts{programFolder, !instance.IsHeld()});
+
+    windows.Setup().Show();
+    app.Run();
+
+    module.Music.StopBgm();
     return 0;
 }

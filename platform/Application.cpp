@@ -11,6 +11,8 @@ namespace platform {
 namespace {
 constexpr int PresentIntervalMs = 10; // busy waits show their drawing at most this often
 constexpr int MaxActivationRounds = 8;
+// Beyond this many separate changed areas one present copies the box around them all.
+constexpr std::size_t MaxChangedAreas = 32;
 } // namespace
 
 Application::Application(VideoBackend& video, platform::Clock& clock, TextRenderer& text)
@@ -31,6 +33,9 @@ float Application::ScreenHeightTwips() const
 
 void Application::Invalidate(const Rect& area)
 {
+    if (ended_) {
+        return;
+    }
     const Rect clipped = area.Intersect(screen_.Bounds());
     if (clipped.IsEmpty()) {
         return;
@@ -50,6 +55,9 @@ void Application::Invalidate(const Rect& area)
 
 void Application::RepaintNow(const Rect& area)
 {
+    if (ended_) {
+        return;
+    }
     const Rect clipped = area.Intersect(screen_.Bounds());
     if (clipped.IsEmpty()) {
         return;
@@ -61,14 +69,41 @@ void Application::RepaintNow(const Rect& area)
             form->Paint(screen_, clipped);
         }
     }
+    AddChangedArea(clipped);
     needsPresent_ = true;
 }
 
-void Application::ScreenDrawn(const Rect& /*area*/) { needsPresent_ = true; }
+void Application::ScreenDrawn(const Rect& area)
+{
+    AddChangedArea(area);
+    needsPresent_ = true;
+}
+
+void Application::AddChangedArea(const Rect& area)
+{
+    const Rect clipped = area.Intersect(screen_.Bounds());
+    if (clipped.IsEmpty()) {
+        return;
+    }
+    for (const Rect& known : changed_) {
+        if (known.Intersect(clipped) == clipped) {
+            return;
+        }
+    }
+    std::erase_if(changed_, [&](const Rect& known) { return clipped.Intersect(known) == known; });
+    changed_.push_back(clipped);
+    if (changed_.size() > MaxChangedAreas) {
+        Rect around;
+        for (const Rect& known : changed_) {
+            around = around.Union(known);
+        }
+        changed_.assign(1, around);
+    }
+}
 
 void Application::PresentIfChanged()
 {
-    if (!needsPresent_) {
+    if (!needsPresent_ || ended_) {
         return;
     }
     const std::int64_t now = clock_.MonotonicMs();
@@ -80,14 +115,37 @@ void Application::PresentIfChanged()
 
 void Application::Present()
 {
-    video_.Present(screen_, VisibleArea());
+    const Rect visible = VisibleArea();
+    std::vector<Rect> areas;
+    if (visible != presentedArea_) {
+        // The display shows another part of the screen now: all of it is new there.
+        if (!visible.IsEmpty()) {
+            areas.push_back(visible);
+        }
+    } else {
+        for (const Rect& changed : changed_) {
+            const Rect shown = changed.Intersect(visible);
+            if (!shown.IsEmpty()) {
+                areas.push_back(shown);
+            }
+        }
+    }
+    changed_.clear();
+    presentedArea_ = visible;
+    video_.PresentAreas(screen_, visible, areas);
     lastPresentMs_ = clock_.MonotonicMs();
     needsPresent_ = false;
 }
 
 void Application::MessageBox(std::u16string_view text, std::u16string_view title, MessageIcon icon)
 {
-    AfterHandler();
+    if (ended_) {
+        return;
+    }
+    // The box opens over what has been drawn so far. It is no window of ours: the active window
+    // stays as it is, and the handler that opened the box goes on once it is closed.
+    RepaintInvalid();
+    PresentChanges();
     video_.ShowMessageBox(text, title, icon);
 }
 
@@ -150,6 +208,14 @@ void Application::RemoveForm(Form& form)
     if (active_ == &form) {
         active_ = nullptr;
     }
+    if (keyDownForm_ == &form) {
+        keyDownForm_ = nullptr;
+    }
+    for (auto& [key, owner] : keysDown_) {
+        if (owner == &form) {
+            owner = nullptr;
+        }
+    }
     pressed_ = nullptr;
     lastPressed_ = nullptr;
 }
@@ -181,18 +247,17 @@ void Application::Dispatch(const InputEvent& event)
     }
     switch (event.Type) {
     case InputEvent::Kind::KeyDown:
-        if (active_ != nullptr && active_->Enabled) {
-            active_->OnKeyDown(event.KeyCode, event.Shift);
-        }
+        DispatchKeyDown(event);
         break;
     case InputEvent::Kind::KeyPress:
-        if (active_ != nullptr && active_->Enabled) {
-            active_->OnKeyPress(static_cast<std::int16_t>(event.Character));
-        }
+        DispatchKeyPress(event);
         break;
     case InputEvent::Kind::KeyUp:
+        DispatchKeyUp(event);
         break;
     case InputEvent::Kind::MouseDown:
+        keyPressAwaited_ = false;
+        pointer_ = std::pair{event.X, event.Y};
         DispatchMouseDown(event);
         break;
     case InputEvent::Kind::MouseUp:
@@ -207,15 +272,64 @@ void Application::Dispatch(const InputEvent& event)
     }
 }
 
-Control* Application::ControlAt(int x, int y) const
+Form* Application::KeyboardForm() const { return active_ != nullptr && active_->Enabled ? active_ : nullptr; }
+
+void Application::DispatchKeyDown(const InputEvent& event)
+{
+    Form* target = KeyboardForm();
+    keyDownForm_ = target;
+    keyPressAwaited_ = true;
+    const auto held = std::find_if(keysDown_.begin(), keysDown_.end(), [&](const auto& k) { return k.first == event.KeyCode; });
+    if (held != keysDown_.end()) {
+        held->second = target; // a key held down repeats its KeyDown
+    } else {
+        keysDown_.emplace_back(event.KeyCode, target);
+    }
+    if (target != nullptr) {
+        target->OnKeyDown(event.KeyCode, event.Shift);
+    }
+}
+
+void Application::DispatchKeyPress(const InputEvent& event)
+{
+    // The character belongs to the key just pressed: the window that took its KeyDown gets it,
+    // and ignores it when that KeyDown hid it. The window that became active meanwhile never
+    // sees it.
+    Form* target = keyPressAwaited_ ? keyDownForm_ : KeyboardForm();
+    keyPressAwaited_ = false;
+    if (target != nullptr && target->Visible() && target->Enabled) {
+        target->OnKeyPress(static_cast<std::int16_t>(event.Character));
+    }
+}
+
+void Application::DispatchKeyUp(const InputEvent& event)
+{
+    const auto held = std::find_if(keysDown_.begin(), keysDown_.end(), [&](const auto& k) { return k.first == event.KeyCode; });
+    // A key pressed before the program could see it is released to the active window.
+    Form* target = KeyboardForm();
+    if (held != keysDown_.end()) {
+        target = held->second;
+        keysDown_.erase(held);
+    }
+    if (target != nullptr && target->Visible() && target->Enabled) {
+        target->OnKeyUp(event.KeyCode, event.Shift);
+    }
+}
+
+Form* Application::FormAt(int x, int y) const
 {
     for (auto it = forms_.rbegin(); it != forms_.rend(); ++it) {
-        Form* form = *it;
-        if (form->Visible() && form->OuterRect().Contains(x, y)) {
-            return form->Enabled ? form->ControlAt(x, y) : nullptr;
+        if ((*it)->Visible() && (*it)->OuterRect().Contains(x, y)) {
+            return *it;
         }
     }
     return nullptr;
+}
+
+Control* Application::ControlAt(int x, int y) const
+{
+    const Form* form = FormAt(x, y);
+    return form != nullptr && form->Enabled ? form->ControlAt(x, y) : nullptr;
 }
 
 void Application::DispatchMouseDown(const InputEvent& event)
@@ -259,8 +373,15 @@ void Application::DispatchMouseUp(const InputEvent& event)
 
 void Application::UpdateCursor(int x, int y)
 {
+    pointer_ = std::pair{x, y};
     const Control* control = ControlAt(x, y);
-    const CursorShape shape = control != nullptr && control->HandCursor ? CursorShape::Hand : CursorShape::Arrow;
+    const Form* form = FormAt(x, y);
+    bool hand = control != nullptr && control->HandCursor;
+    if (!hand && form != nullptr && form->HandCursor) {
+        // Labels and picture holders are drawn on the window and show its pointer.
+        hand = control == nullptr || !control->IsWindowed();
+    }
+    const CursorShape shape = hand ? CursorShape::Hand : CursorShape::Arrow;
     if (shape != cursor_) {
         cursor_ = shape;
         video_.SetCursor(shape);
@@ -293,9 +414,15 @@ void Application::AfterHandler()
     }
     SettleActiveForm();
     RepaintInvalid();
-    const Rect visible = VisibleArea();
-    if (needsPresent_ || visible != lastVisibleArea_) {
-        lastVisibleArea_ = visible;
+    if (pointer_) {
+        UpdateCursor(pointer_->first, pointer_->second);
+    }
+    PresentChanges();
+}
+
+void Application::PresentChanges()
+{
+    if (needsPresent_ || VisibleArea() != presentedArea_) {
         Present();
     }
 }

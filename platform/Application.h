@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -44,14 +45,17 @@ public:
     void Invalidate(const Rect& area);
     // Repaints an area at once.
     void RepaintNow(const Rect& area);
-    // Pixels of the screen were drawn on directly: they are to be presented.
+    // Pixels of the screen were drawn on directly: the area is to be presented.
     void ScreenDrawn(const Rect& area);
     // Shows what has been drawn so far without handling any event (for busy waits).
     void PresentIfChanged();
 
-    // A modal message box; returns once it is closed.
+    // A modal message box; returns once it is closed. It activates and deactivates none of the
+    // windows: the handler that opened it goes on with the same window active.
     void MessageBox(std::u16string_view text, std::u16string_view title, MessageIcon icon);
-    // Ends the program at once: no event or timer is handled any more.
+    // Ends the program at once. From here on every toolkit call is inert: no event, timer,
+    // activation, load or unload handler runs any more, nothing is drawn, painted or presented
+    // and no message box opens, so the handler that ended it simply returns, and so does Run.
     void End() { ended_ = true; }
     bool HasEnded() const { return ended_; }
 
@@ -77,13 +81,20 @@ public:
 
 private:
     void Dispatch(const InputEvent& event);
+    void DispatchKeyDown(const InputEvent& event);
+    void DispatchKeyPress(const InputEvent& event);
+    void DispatchKeyUp(const InputEvent& event);
+    Form* KeyboardForm() const;
     Control* ControlAt(int x, int y) const;
+    Form* FormAt(int x, int y) const;
     void Present();
     void DispatchMouseDown(const InputEvent& event);
     void DispatchMouseUp(const InputEvent& event);
     void UpdateCursor(int x, int y);
     bool FireDueTimers();
     void AfterHandler();
+    void PresentChanges();
+    void AddChangedArea(const Rect& area);
     void SettleActiveForm();
     void RepaintInvalid();
     Rect VisibleArea() const;
@@ -96,16 +107,28 @@ private:
     std::vector<Form*> forms_; // stacking order, bottom first
     std::vector<Timer*> timers_;
     Form* active_ = nullptr;
+    // The window that took the last KeyDown: the KeyPress of that key goes to it too, even when
+    // the KeyDown's handler hid it and another window became active in between.
+    Form* keyDownForm_ = nullptr;
+    bool keyPressAwaited_ = false;
+    // Each key held down, with the window that took its KeyDown (for its KeyUp).
+    std::vector<std::pair<int, Form*>> keysDown_;
     Control* pressed_ = nullptr;
     Control* lastPressed_ = nullptr;
     bool pressedWasDouble_ = false;
     std::vector<Rect> invalid_;
     std::optional<std::int64_t> lastPresentMs_;
-    Rect lastVisibleArea_;
+    // The areas of the screen changed since the last present: only they are copied to the
+    // display, so that one character typed on a desktop-sized backdrop costs one character.
+    std::vector<Rect> changed_;
+    Rect presentedArea_; // the visible area of the last present
     bool needsPresent_ = true;
     bool ended_ = false;
     bool quit_ = false;
     CursorShape cursor_ = CursorShape::Arrow;
+    // Where the pointer was last seen, so that a window shown or hidden under a pointer that
+    // stands still shows its own pointer at once.
+    std::optional<std::pair<int, int>> pointer_;
 };
 
 } // namespace platform

@@ -73,6 +73,17 @@ void Control::Move(float left, float top)
     Invalidate();
 }
 
+void Control::Move(float left, float top, float width, float height)
+{
+    Invalidate();
+    leftTwips_ = owner_.UnitsToTwips(left);
+    topTwips_ = owner_.UnitsToTwips(top);
+    widthTwips_ = owner_.UnitsToTwips(width);
+    heightTwips_ = owner_.UnitsToTwips(height);
+    SizeChanged();
+    Invalidate();
+}
+
 void Control::SetVisible(bool visible)
 {
     if (visible_ == visible) {

@@ -34,6 +34,7 @@ public:
     void SetWidth(float value);
     void SetHeight(float value);
     void Move(float left, float top);
+    void Move(float left, float top, float width, float height);
 
     bool Visible() const { return visible_; }
     void SetVisible(bool visible);

@@ -14,6 +14,8 @@ DeviceContext::DeviceContext(Application* app, Surface* target, Rect area, int o
 {
 }
 
+bool DeviceContext::HasEnded() const { return app_ != nullptr && app_->HasEnded(); }
+
 void DeviceContext::Changed(const Rect& targetRect) const
 {
     if (app_ == nullptr) {
@@ -31,7 +33,7 @@ void DeviceContext::Changed(const Rect& targetRect) const
 bool BitBlt(const DeviceContext& dest, int x, int y, int width, int height, const DeviceContext& source, int sx,
             int sy, std::uint32_t rop)
 {
-    if (!dest.IsValid() || !source.IsValid()) {
+    if (!dest.IsValid() || !source.IsValid() || dest.HasEnded() || source.HasEnded()) {
         return false;
     }
     const int dx = dest.originX_ + x;
@@ -44,14 +46,25 @@ bool BitBlt(const DeviceContext& dest, int x, int y, int width, int height, cons
 
 bool TextOutW(const DeviceContext& dc, int x, int y, const char16_t* units, int count)
 {
-    if (!dc.IsValid() || dc.app_ == nullptr || units == nullptr || count < 0) {
+    if (!dc.IsValid() || dc.app_ == nullptr || dc.HasEnded() || units == nullptr || count < 0) {
         return false;
     }
     const std::u16string_view text(units, static_cast<std::size_t>(count));
     Application& app = *dc.app_;
-    app.Text().DrawText(*dc.target_, dc.area_, dc.originX_ + x, dc.originY_ + y, text, dc.font_, dc.textColor_,
-                        app.TwipsPerPixel());
-    dc.Changed(dc.area_);
+    const int left = dc.originX_ + x;
+    const int top = dc.originY_ + y;
+    app.Text().DrawText(*dc.target_, dc.area_, left, top, text, dc.font_, dc.textColor_, app.TwipsPerPixel());
+    Rect touched = dc.area_;
+    if (dc.isScreen_) {
+        // The text's cell, with room around it for glyphs that reach beyond it (a borrowed
+        // glyph taller than the font's own, an overhang).
+        const Rect cell = app.Text().MeasureText(text, dc.font_, app.TwipsPerPixel());
+        if (!cell.IsEmpty()) {
+            const int margin = cell.Height;
+            touched = {left - margin, top - margin, cell.Width + 2 * margin, cell.Height + 2 * margin};
+        }
+    }
+    dc.Changed(touched);
     return true;
 }
 

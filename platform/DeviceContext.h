@@ -28,6 +28,8 @@ public:
     const Font& CurrentFont() const { return font_; }
     Color TextColor() const { return textColor_; }
 
+    // The program has ended: the context draws nothing any more.
+    bool HasEnded() const;
     // Tells the screen that pixels changed, so that they are presented (or repainted from the image).
     void Changed(const Rect& targetRect) const;
 

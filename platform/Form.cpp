@@ -31,7 +31,7 @@ Form::~Form()
 
 void Form::Load()
 {
-    if (loaded_) {
+    if (loaded_ || app_.HasEnded()) {
         return;
     }
     loaded_ = true;
@@ -60,7 +60,7 @@ void Form::Hide()
 
 void Form::Unload()
 {
-    if (!loaded_) {
+    if (!loaded_ || app_.HasEnded()) {
         return;
     }
     Hide();

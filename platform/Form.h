@@ -60,6 +60,9 @@ public:
     void SetPicture(platform::Picture picture);
     bool AutoRedraw() const { return autoRedraw_; }
     void SetAutoRedraw(bool on);
+    // Shows the program's pointing hand over the whole window: over its labels and picture
+    // holders too, which show the window's pointer; a picture box shows its own.
+    bool HandCursor = false;
     bool KeyPreview = true;
     bool ShowInTaskbar = false;
     bool Enabled = true;
@@ -88,13 +91,15 @@ public:
     Control* ControlAt(int screenX, int screenY) const;
     void InvalidateArea(const Rect& clientRect) const;
 
-    // Handlers.
+    // Handlers. The KeyPress and KeyUp of a key go to the window that took its KeyDown; a
+    // window that its KeyDown hid ignores them.
     virtual void OnLoad() {}
     virtual void OnUnload() {}
     virtual void OnActivate() {}
     virtual void OnDeactivate() {}
     virtual void OnKeyDown(int /*keyCode*/, int /*shift*/) {}
     virtual void OnKeyPress(std::int16_t /*keyAscii*/) {}
+    virtual void OnKeyUp(int /*keyCode*/, int /*shift*/) {}
 
 private:
     void ResetImage();

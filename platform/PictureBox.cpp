@@ -11,6 +11,7 @@ PictureBox::PictureBox(Form& owner) : Control(owner) {}
 void PictureBox::SetBackColor(Color color)
 {
     backColor_ = color;
+    imageClean_ = false; // clear, but of the old colour
     Cls();
 }
 
@@ -34,7 +35,8 @@ void PictureBox::SetAutoRedraw(bool on)
 
 void PictureBox::Cls()
 {
-    if (image_) {
+    // An image that nothing has drawn on since it was last cleared is clear already.
+    if (image_ && !imageClean_) {
         ResetImage();
     }
     Invalidate();
@@ -56,6 +58,7 @@ DeviceContext PictureBox::Dc()
     if (autoRedraw_) {
         // Drawing into the image shows on the screen when the box repaints after the handler.
         Invalidate();
+        imageClean_ = false;
         return DeviceContext(&app, &*image_, image_->Bounds(), 0, 0, font_, foreColor_, false);
     }
     const bool shown = Visible() && Owner().Visible();
@@ -92,6 +95,7 @@ void PictureBox::ResetImage()
 {
     image_->Resize(PixelWidth(), PixelHeight(), backColor_);
     PaintBackground(*image_, image_->Bounds(), 0, 0);
+    imageClean_ = true;
 }
 
 void PictureBox::SizeChanged()

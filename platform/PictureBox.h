@@ -65,6 +65,8 @@ private:
     platform::Picture picture_;
     bool autoRedraw_ = false;
     std::optional<Surface> image_;
+    // The image holds just the background and the picture: nothing has been drawn since.
+    bool imageClean_ = false;
 };
 
 } // namespace platform

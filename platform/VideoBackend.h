@@ -4,6 +4,7 @@
 #include "platform/Surface.h"
 
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -38,6 +39,15 @@ public:
     // Shows the screen's pixels inside visibleArea, the bounding box of the program's visible
     // windows; the rest of the desktop is not the program's.
     virtual void Present(const Surface& screen, const Rect& visibleArea) = 0;
+    // Shows only the areas of the screen that changed since the last present (screen pixels,
+    // inside visibleArea); the rest of the visible area goes on showing what it showed. The core
+    // hands the whole visible area when that area is not the one presented last. A backend that
+    // cannot show parts shows it all.
+    virtual void PresentAreas(const Surface& screen, const Rect& visibleArea, const std::vector<Rect>& changed)
+    {
+        (void)changed;
+        Present(screen, visibleArea);
+    }
     // Waits up to timeoutMs (negative: without limit, 0: just looks) for the next input event.
     virtual bool WaitForInput(InputEvent& event, int timeoutMs) = 0;
     virtual void SetCursor(CursorShape shape) = 0;

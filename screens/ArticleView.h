@@ -82,6 +82,14 @@ public:
 
 private:
     void TmrArticleFlash_Timer();
+    // One glyph over the typing line, behind as many ideographic spaces as its column.
+    void DrawOverTypingLine(std::u16string_view text, int colour);
+    // byteCount bytes of ArticleText from a byte offset (cut at its end).
+    std::u16string_view TextAt(std::int16_t bytePos, std::int16_t byteCount) const;
+    // The first byteCount bytes of the blank line.
+    std::u16string BlankBytes(std::int16_t byteCount) const;
+    // Left edge of the finger for the cursor column.
+    int FingerX() const;
 
     platform::Form& window_;
     services::SharedModule& module_;

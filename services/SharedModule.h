@@ -26,7 +26,8 @@ public:
     SharedModule(platform::Application& app, platform::Random& random, platform::SoundPlayer& sound,
                  platform::MusicDevice& music, PictureFileLoader loadPicture)
         : Layout(*this), Drawing(), Transitions(*this, app, random), Sfx(*this, sound), Music(*this, music),
-          Media(*this, std::move(loadPicture)), Texts(), Articles(Texts, app.Clock()), Settings(*this)
+          Media(*this, std::move(loadPicture)), Texts(), Articles(Texts, app.Clock()), Settings(*this),
+          random_(random)
     {
     }
     SharedModule(const SharedModule&) = delete;
@@ -41,6 +42,13 @@ public:
     TextTable Texts;
     ArticleLoader Articles;
     SettingsReader Settings;
+
+    // The next number, in [0, 1), of the program's one generator, which the dissolves' block
+    // orders draw from too.
+    float NextRandom() { return random_.Next(); }
+
+private:
+    platform::Random& random_;
 };
 
 } // namespace services

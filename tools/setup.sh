@@ -4,11 +4,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# xfonts-base: the X server's fonts, which the message boxes are drawn in.
 packages=(
   cmake g++ make pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-mixer-dev libfontconfig-dev libfreetype-dev
-  xvfb xauth x11-utils xdotool imagemagick
+  xvfb xauth x11-utils xfonts-base xdotool imagemagick
   fonts-arphic-uming fonts-arphic-bsmi00lp fonts-droid-fallback fonts-liberation fonts-dejavu
   timgm6mb-soundfont
   clang libclang-rt-14-dev

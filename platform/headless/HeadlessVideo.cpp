@@ -1,13 +1,32 @@
 #include "platform/headless/HeadlessVideo.h"
 
+#include "platform/BlockCopy.h"
 #include "platform/KeyCodes.h"
 
 namespace platform {
 
-void HeadlessVideo::Present(const Surface& /*screen*/, const Rect& visibleArea)
+void HeadlessVideo::Present(const Surface& screen, const Rect& visibleArea)
+{
+    PresentAreas(screen, visibleArea, {visibleArea});
+}
+
+void HeadlessVideo::PresentAreas(const Surface& screen, const Rect& visibleArea, const std::vector<Rect>& changed)
 {
     ++presentCount_;
     lastVisibleArea_ = visibleArea;
+    if (shown_.Width() != screen.Width() || shown_.Height() != screen.Height()) {
+        shown_ = Surface(screen.Width(), screen.Height(), 0);
+    }
+    lastPresented_.clear();
+    for (const Rect& area : changed) {
+        const Rect inside = area.Intersect(visibleArea).Intersect(screen.Bounds());
+        if (inside.IsEmpty()) {
+            continue;
+        }
+        CopyBlock(shown_, inside.Left, inside.Top, inside.Width, inside.Height, screen, inside.Left, inside.Top, SRCCOPY);
+        lastPresented_.push_back(inside);
+        presented_.push_back(inside);
+    }
 }
 
 bool HeadlessVideo::WaitForInput(InputEvent& event, int /*timeoutMs*/)

@@ -16,6 +16,7 @@ public:
 
     ScreenMetrics Metrics() override { return metrics_; }
     void Present(const Surface& screen, const Rect& visibleArea) override;
+    void PresentAreas(const Surface& screen, const Rect& visibleArea, const std::vector<Rect>& changed) override;
     bool WaitForInput(InputEvent& event, int timeoutMs) override;
     void SetCursor(CursorShape shape) override { cursor_ = shape; }
     void SetHandCursorPicture(const Picture& picture, int, int) override { handCursor_ = picture; }
@@ -41,6 +42,13 @@ public:
     const std::vector<ShownMessage>& Messages() const { return messages_; }
     int PresentCount() const { return presentCount_; }
     const Rect& LastVisibleArea() const { return lastVisibleArea_; }
+    // The areas copied to the display by the last present, and by every present since the
+    // last ForgetPresentedAreas.
+    const std::vector<Rect>& LastPresentedAreas() const { return lastPresented_; }
+    const std::vector<Rect>& PresentedAreas() const { return presented_; }
+    void ForgetPresentedAreas() { presented_.clear(); }
+    // What the display shows: the screen as it was at each present, in the areas presented.
+    const Surface& Shown() const { return shown_; }
     CursorShape Cursor() const { return cursor_; }
     const Picture& HandCursorPicture() const { return handCursor_; }
     const Picture& Icon() const { return icon_; }
@@ -51,6 +59,9 @@ private:
     std::vector<ShownMessage> messages_;
     int presentCount_ = 0;
     Rect lastVisibleArea_;
+    std::vector<Rect> lastPresented_;
+    std::vector<Rect> presented_;
+    Surface shown_;
     CursorShape cursor_ = CursorShape::Arrow;
     Picture handCursor_;
     Picture icon_;

@@ -69,6 +69,9 @@ std::unique_ptr<SdlVideo> SdlVideo::Open(std::string& error)
     // The screen is composed in memory; copying it to the window needs no graphics driver, which
     // would cost tens of megabytes (and processor time, where it renders in software).
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // The one OS window is moved where the program's windows stand, which only X lets a program
+    // do; other drivers would also print their own complaints when there is no desktop.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = SDL_GetError();
         return nullptr;
@@ -81,8 +84,10 @@ std::unique_ptr<SdlVideo> SdlVideo::Open(std::string& error)
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    // Characters come from the keys themselves, not from an input method.
+    // Characters come from the keys themselves, not from an input method: the layout's own
+    // translation of each key, which the system's messages of the keys carry.
     SDL_StopTextInput();
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     return std::unique_ptr<SdlVideo>(new SdlVideo());
 }
 
@@ -151,6 +156,11 @@ void SdlVideo::PlaceWindow(const Rect& area)
 
 void SdlVideo::Present(const Surface& screen, const Rect& visibleArea)
 {
+    PresentAreas(screen, visibleArea, {visibleArea});
+}
+
+void SdlVideo::PresentAreas(const Surface& screen, const Rect& visibleArea, const std::vector<Rect>& changed)
+{
     // Busy waits present without handling events: take them from the system all the same, so
     // that the desktop sees a live window, and keep them queued to be handled later, in order.
     SDL_PumpEvents();
@@ -162,6 +172,7 @@ void SdlVideo::Present(const Surface& screen, const Rect& visibleArea)
         }
         return;
     }
+    bool whole = false;
     if (!isShown_ || area != shown_) {
         // Events already taken from the system were made where the window stands now: turn them
         // into screen pixels before it moves.
@@ -170,16 +181,31 @@ void SdlVideo::Present(const Surface& screen, const Rect& visibleArea)
             Translate(raw);
         }
         PlaceWindow(area);
+        // A window placed anew shows nothing of its own yet.
+        whole = true;
     }
     if (window_ == nullptr) {
+        return;
+    }
+    std::vector<SDL_Rect> parts;
+    for (const Rect& part : whole ? std::vector<Rect>{area} : changed) {
+        const Rect inside = part.Intersect(area);
+        if (!inside.IsEmpty()) {
+            parts.push_back({inside.Left - area.Left, inside.Top - area.Top, inside.Width, inside.Height});
+        }
+    }
+    if (parts.empty()) {
         return;
     }
     SDL_Surface* target = SDL_GetWindowSurface(window_);
     SDL_Surface* source = WrapPixels(screen, area);
     if (target != nullptr && source != nullptr) {
         SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
-        SDL_BlitSurface(source, nullptr, target, nullptr);
-        SDL_UpdateWindowSurface(window_);
+        for (SDL_Rect part : parts) {
+            SDL_Rect to = part;
+            SDL_BlitSurface(source, &part, target, &to);
+        }
+        SDL_UpdateWindowSurfaceRects(window_, parts.data(), static_cast<int>(parts.size()));
     }
     SDL_FreeSurface(source);
 }
@@ -207,10 +233,52 @@ bool SdlVideo::WaitForInput(InputEvent& event, int timeoutMs)
     return true;
 }
 
+void SdlVideo::TakeSystemKey(const SystemKeyEvent& key)
+{
+    // SDL queues its own event of a key right after the system's message of it.
+    SDL_Event next;
+    const Uint32 expected = key.Pressed ? SDL_KEYDOWN : SDL_KEYUP;
+    if (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 && next.type == expected) {
+        systemKey_ = key;
+        return;
+    }
+    // SDL passes over a key it has no name for (and the release of a key held down, repeating):
+    // a key it is all the same, one that any-key screens must see.
+    InputEvent event;
+    event.KeyCode = UnknownKeyCode;
+    event.Shift = key.ShiftState;
+    const auto held = std::find(unnamedKeysDown_.begin(), unnamedKeysDown_.end(), key.Keycode);
+    if (key.Pressed) {
+        if (held == unnamedKeysDown_.end()) {
+            unnamedKeysDown_.push_back(key.Keycode);
+        }
+        event.Type = InputEvent::Kind::KeyDown;
+        pending_.push_back(event);
+        if (key.Character != 0 && (key.ShiftState & (ShiftState::Ctrl | ShiftState::Alt)) == 0) {
+            InputEvent press;
+            press.Type = InputEvent::Kind::KeyPress;
+            press.Character = key.Character;
+            pending_.push_back(press);
+        }
+    } else if (held != unnamedKeysDown_.end()) {
+        unnamedKeysDown_.erase(held);
+        event.Type = InputEvent::Kind::KeyUp;
+        pending_.push_back(event);
+    }
+}
+
 void SdlVideo::Translate(const SDL_Event& raw)
 {
+    // The system's message of a key belongs to SDL's event that follows it, and to no other.
+    std::optional<SystemKeyEvent> systemKey;
+    systemKey.swap(systemKey_);
     InputEvent event;
     switch (raw.type) {
+    case SDL_SYSWMEVENT:
+        if (const auto key = systemKeys_.KeyEventOf(raw)) {
+            TakeSystemKey(*key);
+        }
+        break;
     case SDL_QUIT:
         event.Type = InputEvent::Kind::Quit;
         pending_.push_back(event);
@@ -220,10 +288,9 @@ void SdlVideo::Translate(const SDL_Event& raw)
         event.Type = raw.type == SDL_KEYDOWN ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
         event.KeyCode = KeyCodeOf(raw.key.keysym);
         event.Shift = ShiftStateOf(raw.key.keysym.mod);
-        if (event.KeyCode != 0) {
-            pending_.push_back(event);
-        }
-        const int character = raw.type == SDL_KEYDOWN ? TypedCharacterOf(raw.key.keysym) : 0;
+        pending_.push_back(event);
+        const int layoutCharacter = systemKey && systemKey->Pressed ? systemKey->Character : 0;
+        const int character = raw.type == SDL_KEYDOWN ? TypedCharacterOf(raw.key.keysym, layoutCharacter) : 0;
         if (character != 0) {
             InputEvent press;
             press.Type = InputEvent::Kind::KeyPress;

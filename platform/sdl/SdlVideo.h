@@ -1,10 +1,13 @@
 #pragma once
 
 #include "platform/VideoBackend.h"
+#include "platform/sdl/X11KeyTranslator.h"
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 struct SDL_Window;
 struct SDL_Cursor;
@@ -29,6 +32,8 @@ public:
     ScreenMetrics Metrics() override;
     // Copies the visible area to the OS window, moving and sizing it to that area first.
     void Present(const Surface& screen, const Rect& visibleArea) override;
+    // Copies only the changed areas, unless the OS window had to move or change its size.
+    void PresentAreas(const Surface& screen, const Rect& visibleArea, const std::vector<Rect>& changed) override;
     bool WaitForInput(InputEvent& event, int timeoutMs) override;
     void SetCursor(CursorShape shape) override;
     void SetHandCursorPicture(const Picture& picture, int hotX, int hotY) override;
@@ -40,6 +45,9 @@ private:
     void PlaceWindow(const Rect& area);
     // Turns one SDL event into ours (none, one, or a key's KeyDown and KeyPress).
     void Translate(const SDL_Event& event);
+    // The system's own message of a key, just before SDL's event of it (or in place of it, for a
+    // key that SDL knows no name for).
+    void TakeSystemKey(const SystemKeyEvent& key);
 
     SDL_Window* window_ = nullptr; // made when something first shows
     SDL_Surface* icon_ = nullptr;
@@ -50,6 +58,11 @@ private:
     SDL_Cursor* hand_ = nullptr; // our own picture, once given
     CursorShape cursor_ = CursorShape::Arrow;
     std::deque<InputEvent> pending_;
+    X11KeyTranslator systemKeys_;
+    // The system's message of the key whose SDL event comes next.
+    std::optional<SystemKeyEvent> systemKey_;
+    // Keys held down that SDL knows no name for (the system's key numbers).
+    std::vector<unsigned int> unnamedKeysDown_;
 };
 
 } // namespace platform

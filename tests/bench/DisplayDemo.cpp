@@ -2,17 +2,22 @@
 // real display: when the first window is shown, the memory in use with the Chinese font loaded,
 // and the processor time used while waiting idle. Run by measure-display.sh.
 //
-//   bench_DisplayDemo [--idle-seconds N] [--save-line file.ppm]
+// With --presents N it covers the whole screen as the white backdrop does, then changes one
+// character's square N times and presents each change, for the cost of presenting it.
+//
+//   bench_DisplayDemo [--idle-seconds N] [--save-line file.ppm] [--presents N]
 
 #include "platform/Surface.h"
 #include "platform/sdl/SdlVideo.h"
 #include "platform/text/FontconfigTextRenderer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
 #include <string>
+#include <vector>
 
 using platform::Font;
 using platform::Rect;
@@ -52,11 +57,44 @@ void SavePpm(const Surface& surface, const std::string& path)
     }
 }
 
+double ProcessorSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+
+// The white backdrop over the whole screen and an 800 x 598 screen in front of it; then one
+// 32 x 32 character square changes at a time, and each change is presented: the whole window
+// copied, as before, or only the changed square.
+void MeasurePresents(platform::SdlVideo& video, Surface& screen, int count, bool onlyChanged)
+{
+    const Rect whole = screen.Bounds();
+    screen.Fill(Rgb(255, 255, 255));
+    const Rect window{(whole.Width - 800) / 2, (whole.Height - 598) / 2, 800, 598};
+    screen.FillRect(window, Rgb(0, 128, 128));
+    video.Present(screen, whole);
+    std::vector<long long> micros;
+    const double cpuBefore = ProcessorSeconds();
+    for (int i = 0; i < count; ++i) {
+        const Rect character{window.Left + 100 + (i % 8) * 32, window.Top + 300, 32, 32};
+        screen.FillRect(character, i % 2 == 0 ? Rgb(255, 255, 0) : Rgb(0, 0, 0));
+        const auto start = std::chrono::steady_clock::now();
+        if (onlyChanged) {
+            video.PresentAreas(screen, whole, {character});
+        } else {
+            video.Present(screen, whole);
+        }
+        micros.push_back(std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count());
+    }
+    const double cpu = ProcessorSeconds() - cpuBefore;
+    std::sort(micros.begin(), micros.end());
+    std::printf("present-one-character %dx%d, %s: median %lld us, slowest %lld us, processor %.1f us each, over %d\n",
+                whole.Width, whole.Height, onlyChanged ? "changed square only" : "whole window",
+                micros[micros.size() / 2], micros.back(), cpu * 1e6 / count, count);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     int idleSeconds = 0;
+    int presents = 0;
     std::string savePath;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
@@ -64,6 +102,8 @@ int main(int argc, char** argv)
             idleSeconds = std::stoi(argv[i + 1]);
         } else if (option == "--save-line") {
             savePath = argv[i + 1];
+        } else if (option == "--presents") {
+            presents = std::max(1, std::stoi(argv[i + 1]));
         }
     }
     std::string error;
@@ -104,6 +144,11 @@ int main(int argc, char** argv)
             }
         }
         SavePpm(shown, savePath + ".dialog.ppm");
+    }
+
+    if (presents > 0) {
+        MeasurePresents(*video, screen, presents, false);
+        MeasurePresents(*video, screen, presents, true);
     }
 
     if (idleSeconds > 0) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Figures of the real display on a virtual X server: the time from process start to the first
 # window shown, the memory in use with the Chinese font loaded, the processor time used while
-# waiting idle for 10 seconds, and the cost of drawing text. Usage: measure-display.sh [build dir]
+# waiting idle for 10 seconds, the cost of presenting a one-character change on a full-screen
+# window, and the cost of drawing text. Usage: measure-display.sh [build dir]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=$(realpath "${1:-build}")
@@ -23,4 +24,8 @@ done
 echo "time from process start to the first window shown (ms, $runs runs): ${times[*]}"
 "$build/bench_DisplayDemo" --idle-seconds 10 | sed -n 's/^resident-memory */resident memory with the Chinese font loaded:/p; s/^idle-cpu-seconds/processor time while idle (s):/p'
 SCRIPT
+# Presenting a change of one character once the white backdrop covers the whole screen.
+for size in 1280x1024 1920x1080; do
+  xvfb-run -a -n $((300 + RANDOM % 600)) -s "-screen 0 ${size}x24" "$build/bench_DisplayDemo" --presents 400 | grep '^present-'
+done
 "$build/bench_TextBench" --benchmark_filter='DrawArticleLine$|FirstArticleLine' 2>/dev/null | grep -E "^(DrawArticleLine|FirstArticleLine)"

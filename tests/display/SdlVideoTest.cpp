@@ -107,6 +107,31 @@ TEST_F(SdlVideoTest, PixelsReachTheScreenOnlyWhenPresentedAndNothingShowsWithout
     EXPECT_NE(shot.At(square.Left + 5, square.Top + 5), Rgb(255, 255, 255));
 }
 
+TEST_F(SdlVideoTest, OnlyTheChangedAreasAreCopiedToTheScreen)
+{
+    Surface screen = PatternedScreen(metrics);
+    const Rect whole = screen.Bounds();
+    video->PresentAreas(screen, whole, {});
+    EXPECT_TRUE(ShowsPattern(Screenshot(), whole)) << "a window placed anew shows all of its area";
+
+    const Rect changed{300, 200, 40, 30};
+    const Rect unchanged{500, 200, 40, 30};
+    screen.FillRect(changed, Rgb(255, 255, 255));
+    screen.FillRect(unchanged, Rgb(255, 255, 255));
+    video->PresentAreas(screen, whole, {changed, {0, 0, 0, 0}, {whole.Width - 5, 0, 50, 50}});
+    const Surface shot = Screenshot();
+    EXPECT_EQ(shot.At(changed.Left, changed.Top), Rgb(255, 255, 255));
+    EXPECT_EQ(shot.At(changed.Right() - 1, changed.Bottom() - 1), Rgb(255, 255, 255));
+    EXPECT_TRUE(ShowsPattern(shot, {changed.Left, changed.Bottom(), changed.Width, 20})) << "nothing around it changed";
+    EXPECT_TRUE(ShowsPattern(shot, unchanged)) << "an area not named is not copied";
+
+    // The OS window is placed anew for a smaller area: it shows all of that area at once.
+    const Rect dialog{(metrics.WidthPixels - 480) / 2, (metrics.HeightPixels - 320) / 2, 480, 320};
+    screen = PatternedScreen(metrics);
+    video->PresentAreas(screen, dialog, {{dialog.Left, dialog.Top, 5, 5}});
+    EXPECT_TRUE(ShowsPattern(Screenshot(), dialog));
+}
+
 TEST_F(SdlVideoTest, KeysArriveAsOurKeyCodesAndTypedCharacters)
 {
     struct Case {
@@ -136,6 +161,15 @@ TEST_F(SdlVideoTest, KeysArriveAsOurKeyCodesAndTypedCharacters)
         {"Up", platform::KeyCode::Up, 0},
         {"F1", platform::KeyCode::F1, 0},
         {"F12", platform::KeyCode::F1 + 11, 0},
+        // Any key is a key, with a code of its own.
+        {"Super_L", 91, 0},
+        {"Menu", 93, 0},
+        {"XF86Tools", 124, 0}, // the F13 key
+        {"XF86AudioPlay", 179, 0},
+        {"XF86AudioRaiseVolume", 175, 0},
+        {"Hangul", 255, 0}, // a key that SDL has no name for
+        {"Delete", platform::KeyCode::Delete, 0},
+        {"Tab", platform::KeyCode::Tab, 0},
     };
     const Surface screen = PatternedScreen(metrics);
     video->Present(screen, {100, 100, 200, 100});

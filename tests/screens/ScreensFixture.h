@@ -18,7 +18,10 @@
 // the seven windows, made at their first use as in the program.
 class ScreensFixture : public ::testing::Test {
 protected:
-    explicit ScreensFixture(platform::ScreenMetrics metrics = {1024, 768, 15.0f}) : video(metrics) {}
+    explicit ScreensFixture(platform::ScreenMetrics metrics = {1024, 768, 15.0f}, bool previousInstanceRunning = false)
+        : video(metrics), windows(app, module, screens::StartupFacts{folder.Path(), previousInstanceRunning})
+    {
+    }
 
     // The module's values as the start-up sets them, for tests that begin at a screen rather
     // than at the setup dialog; the setup window is made, so its captions are the live settings.
@@ -44,5 +47,5 @@ protected:
     RecordingSoundPlayer sounds;
     RecordingMusicDevice music;
     services::SharedModule module{app, random, sounds, music, platform::LoadPictureFile};
-    screens::ProgramWindows windows{app, module, screens::StartupFacts{folder.Path(), false}};
+    screens::ProgramWindows windows;
 };

@@ -58,7 +58,8 @@ struct RecordingMusicDevice final : platform::MusicDevice {
 };
 
 // Paints each code unit as a filled block of a cell 12 x 16 pixels, and ideographic and plain
-// spaces as nothing; remembers how many units the last call drew.
+// spaces as nothing; remembers how many units the last call drew. Its installed fonts are the
+// names a test gives it.
 class BlockTextRenderer final : public platform::TextRenderer {
 public:
     static constexpr int CellWidth = 12;
@@ -80,9 +81,10 @@ public:
     {
         return {0, 0, static_cast<int>(text.size()) * CellWidth, CellHeight};
     }
-    std::vector<std::u16string> InstalledFontNames() override { return {}; }
+    std::vector<std::u16string> InstalledFontNames() override { return InstalledFonts; }
 
     std::size_t LastCount = 0;
+    std::vector<std::u16string> InstalledFonts;
 };
 
 // A folder of its own for each test, removed afterwards.

@@ -1,0 +1,495 @@
+#pragma once
+
+#include "platform/Bmp.h"
+#include "platform/Surface.h"
+#include "resources/BuiltInFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+// The real program, started from a fresh program folder of its own, on an X server of its own
+// (so that tests running side by side share neither keyboard focus nor the screen), driven with
+// xdotool and looked at through screenshots. Every wait has a time limit; the program, every
+// other process started and the X server are killed at the end of each test.
+//
+//   StartDisplay();                  // 1024 x 768 x 24 unless told otherwise
+//   const pid_t dravik = StartProgram();
+//   ASSERT_TRUE(WaitForWindow());
+//   Key("space");
+//   ASSERT_TRUE(WaitForScreen([](const platform::Surface& s) { return s.At(0, 0) == White; }));
+//   EXPECT_EQ(WaitForExit(dravik), 0);
+//
+// With DRAVIK_SCREENSHOTS naming a folder, every screenshot taken with a name is kept there as
+// <suite>.<test>-<name>.png for a person to look at.
+class ProgramOnItsOwnDisplay : public ::testing::Test {
+protected:
+    static constexpr int DefaultTimeoutMs = 10000;
+    static constexpr platform::Color White = platform::Rgb(255, 255, 255);
+    static constexpr platform::Color Black = platform::Rgb(0, 0, 0);
+
+    ProgramOnItsOwnDisplay()
+    {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        testName_ = std::string(info->test_suite_name()) + "." + info->name();
+        for (char& c : testName_) {
+            if (c == '/') {
+                c = '_';
+            }
+        }
+        root_ = std::filesystem::temp_directory_path() / ("dravik-program-" + testName_);
+        std::filesystem::remove_all(root_);
+        std::filesystem::create_directories(root_);
+        programFolder_ = root_ / "Dravik";
+        CopyProgramFolder();
+    }
+
+    ~ProgramOnItsOwnDisplay() override
+    {
+        for (auto it = processes_.rbegin(); it != processes_.rend(); ++it) {
+            KillAndReap(*it);
+        }
+        KillAndReap(xServer_);
+        std::error_code error;
+        std::filesystem::remove_all(root_, error);
+    }
+
+    // --- The program folder -----------------------------------------------------------------
+
+    // The folder the program runs from: a copy of the built program with its DOCEX/, DOCTEST/
+    // and MEDIA/ folders.
+    std::string ProgramFolder() const { return programFolder_.string() + "/"; }
+    std::string ProgramFile(const std::string& name) const { return (programFolder_ / name).string(); }
+
+    void WriteProgramFile(const std::string& name, const std::string& bytes) const
+    {
+        const std::filesystem::path path = programFolder_ / name;
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+    std::string ReadProgramFile(const std::string& name) const
+    {
+        std::ifstream in(programFolder_ / name, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    // --- The X server ------------------------------------------------------------------------
+
+    // Starts a virtual X server on a display number that it finds free itself, with a black root
+    // window; false when it does not come up in time.
+    bool StartDisplay(int width = 1024, int height = 768)
+    {
+        int numberPipe[2];
+        if (::pipe2(numberPipe, O_CLOEXEC) != 0) {
+            return false;
+        }
+        const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+        const std::string fd = "3";
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, numberPipe[1], 3);
+        const std::string log = (root_ / "xvfb.log").string();
+        posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+        std::vector<std::string> args{"Xvfb", "-displayfd", fd, "-screen", "0", screen, "-br", "-nolisten", "tcp",
+                                      "-noreset"};
+        xServer_ = Spawn("Xvfb", args, &actions, environ);
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(numberPipe[1]);
+        std::string number;
+        pollfd ready{numberPipe[0], POLLIN, 0};
+        const auto giveUp = Now() + std::chrono::milliseconds(DefaultTimeoutMs);
+        while (xServer_ > 0 && number.find('\n') == std::string::npos && Now() < giveUp) {
+            if (::poll(&ready, 1, 100) > 0) {
+                char buffer[16];
+                const ssize_t got = ::read(numberPipe[0], buffer, sizeof buffer);
+                if (got <= 0) {
+                    break;
+                }
+                number.append(buffer, static_cast<std::size_t>(got));
+            }
+        }
+        ::close(numberPipe[0]);
+        if (number.find('\n') == std::string::npos) {
+            ADD_FAILURE() << "the X server did not start: " << ReadFile(log);
+            return false;
+        }
+        display_ = std::stoi(number);
+        return true;
+    }
+
+    std::string Display() const { return ":" + std::to_string(display_); }
+
+    // --- Processes ---------------------------------------------------------------------------
+
+    // Starts the program from its folder on this display (or with no display named at all);
+    // its output goes to a file beside it.
+    pid_t StartProgram(bool onThisDisplay = true)
+    {
+        const std::string output = (root_ / ("program-" + std::to_string(startCount_) + ".log")).string();
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+        const pid_t pid = Spawn(ProgramFile("dravik"), {ProgramFile("dravik")}, &actions, ProgramEnvironment(onThisDisplay));
+        posix_spawn_file_actions_destroy(&actions);
+        EXPECT_GT(pid, 0) << "the program did not start";
+        return pid;
+    }
+
+    // The exit status of a program started here, once it has ended; nothing when it has not
+    // ended in time or was ended by a signal.
+    std::optional<int> WaitForExit(pid_t pid, int timeoutMs = DefaultTimeoutMs)
+    {
+        const auto giveUp = Now() + std::chrono::milliseconds(timeoutMs);
+        while (true) {
+            int status = 0;
+            const pid_t done = ::waitpid(pid, &status, WNOHANG);
+            if (done == pid) {
+                std::erase(processes_, pid);
+                if (WIFEXITED(status)) {
+                    return WEXITSTATUS(status);
+                }
+                return std::nullopt;
+            }
+            if (done < 0 || Now() >= giveUp) {
+                return std::nullopt;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+
+    // Whether a program started here still runs (without collecting its status).
+    bool IsRunning(pid_t pid) const
+    {
+        siginfo_t info{};
+        return ::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == 0;
+    }
+
+    void Signal(pid_t pid, int signal) const { ::kill(pid, signal); }
+
+    // --- Looking and typing ------------------------------------------------------------------
+
+    // Runs a command with DISPLAY set to this display, cut off after timeoutMs; true when it
+    // succeeded.
+    bool RunOnDisplay(const std::string& command, int timeoutMs = DefaultTimeoutMs) const
+    {
+        const std::string line = "DISPLAY=" + Display() + " timeout -k 1 " + std::to_string(timeoutMs / 1000 + 1) +
+                                 " " + command + " >/dev/null 2>&1";
+        return std::system(line.c_str()) == 0;
+    }
+
+    // What a command printed on this display.
+    std::string ReadFromDisplay(const std::string& command, int timeoutMs = DefaultTimeoutMs) const
+    {
+        const std::string out = (root_ / "command.out").string();
+        const std::string line = "DISPLAY=" + Display() + " timeout -k 1 " + std::to_string(timeoutMs / 1000 + 1) +
+                                 " " + command + " >'" + out + "' 2>/dev/null";
+        std::system(line.c_str());
+        return ReadFile(out);
+    }
+
+    // The ids of the shown top-level windows titled name (xwininfo reads the titles that the
+    // message boxes set in UTF-8, which xdotool's search does not find).
+    std::vector<std::string> WindowsNamed(const std::string& name = "Dravik") const
+    {
+        std::vector<std::string> ids;
+        const std::string tree = ReadFromDisplay("xwininfo -root -children", 3000);
+        const std::string quoted = " \"" + name + "\":";
+        std::size_t at = 0;
+        while (at < tree.size()) {
+            std::size_t end = tree.find('\n', at);
+            if (end == std::string::npos) {
+                end = tree.size();
+            }
+            const std::string line = tree.substr(at, end - at);
+            at = end + 1;
+            const std::size_t id = line.find("0x");
+            if (line.find(quoted) == std::string::npos || id == std::string::npos) {
+                continue;
+            }
+            const std::string window = line.substr(id, line.find(' ', id) - id);
+            if (ReadFromDisplay("xwininfo -id " + window, 3000).find("IsViewable") != std::string::npos) {
+                ids.push_back(window);
+            }
+        }
+        return ids;
+    }
+
+    // Waits until count windows titled name are visible; the pointer then rests on the last,
+    // which has the keyboard.
+    bool WaitForWindow(std::size_t count = 1, const std::string& name = "Dravik", int timeoutMs = DefaultTimeoutMs)
+    {
+        const auto giveUp = Now() + std::chrono::milliseconds(timeoutMs);
+        while (Now() < giveUp) {
+            const std::vector<std::string> ids = WindowsNamed(name);
+            if (ids.size() >= count) {
+                RunOnDisplay("xdotool windowfocus " + ids.back(), 3000);
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    }
+
+    // Keys by their X names ("space", "Return", "Escape", "a", "3", "Up", "KP_1").
+    bool Key(const std::string& keys) const { return RunOnDisplay("xdotool key --delay 30 " + keys); }
+    bool MoveMouse(int x, int y) const
+    {
+        return RunOnDisplay("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y));
+    }
+    bool Click(int x, int y, int button = 1) const
+    {
+        return RunOnDisplay("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) + " click " +
+                            std::to_string(button));
+    }
+    bool DoubleClick(int x, int y) const
+    {
+        return RunOnDisplay("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) +
+                            " click --repeat 2 --delay 80 1");
+    }
+
+    // The whole screen now; with a name, kept for a person to look at (see above).
+    platform::Surface Screenshot(const std::string& name = "") const
+    {
+        const std::string path = (root_ / "screen.ppm").string();
+        std::filesystem::remove(path);
+        if (!RunOnDisplay("import -window root -depth 8 'ppm:" + path + "'")) {
+            ADD_FAILURE() << "no screenshot";
+            return {};
+        }
+        if (!name.empty()) {
+            KeepForAPerson(path, name);
+        }
+        return ReadPpm(path);
+    }
+
+    // Takes screenshots until one satisfies isShown; false when none does in time.
+    bool WaitForScreen(const std::function<bool(const platform::Surface&)>& isShown, const std::string& name = "",
+                       int timeoutMs = DefaultTimeoutMs) const
+    {
+        const auto giveUp = Now() + std::chrono::milliseconds(timeoutMs);
+        while (true) {
+            const platform::Surface shot = Screenshot();
+            if (shot.Width() > 0 && isShown(shot)) {
+                if (!name.empty()) {
+                    Screenshot(name);
+                }
+                return true;
+            }
+            if (Now() >= giveUp) {
+                if (!name.empty()) {
+                    Screenshot(name + "-timed-out");
+                }
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    }
+
+    // A built-in picture, to compare the screen with.
+    static platform::Surface BuiltInPicture(const std::string& name)
+    {
+        auto picture = platform::DecodeBmp(resources::BuiltInFile(name));
+        EXPECT_TRUE(picture.has_value()) << name;
+        return picture ? std::move(*picture) : platform::Surface{};
+    }
+
+    // Whether the screen shows picture with its top-left corner at (left, top), judged on a grid
+    // of points through it (every step pixels, the rows and columns beyond the screen left out).
+    static bool ShowsPictureAt(const platform::Surface& screen, const platform::Surface& picture, int left, int top,
+                               int width, int height, int step = 23)
+    {
+        for (int y = 0; y < height; y += step) {
+            for (int x = 0; x < width; x += step) {
+                if (screen.At(left + x, top + y) != picture.At(x, y)) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+
+    // Whether every pixel of the area has the colour.
+    static bool AreaIs(const platform::Surface& screen, const platform::Rect& area, platform::Color color)
+    {
+        for (int y = area.Top; y < area.Bottom(); ++y) {
+            for (int x = area.Left; x < area.Right(); ++x) {
+                if (screen.At(x, y) != color) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+
+    static bool SameArea(const platform::Surface& a, const platform::Surface& b, const platform::Rect& area)
+    {
+        for (int y = area.Top; y < area.Bottom(); ++y) {
+            for (int x = area.Left; x < area.Right(); ++x) {
+                if (a.At(x, y) != b.At(x, y)) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+
+    // What the program wrote on its standard output and error (all starts).
+    std::string ProgramOutput() const
+    {
+        std::string all;
+        for (std::size_t i = 0; i < startCount_; ++i) {
+            all += ReadFile((root_ / ("program-" + std::to_string(i) + ".log")).string());
+        }
+        return all;
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    static Clock::time_point Now() { return Clock::now(); }
+
+    static std::string ReadFile(const std::string& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    void CopyProgramFolder() const
+    {
+        namespace fs = std::filesystem;
+        const fs::path built = DRAVIK_PROGRAM_DIR;
+        fs::create_directories(programFolder_);
+        fs::copy_file(built / "dravik", programFolder_ / "dravik");
+        for (const char* folder : {"DOCEX", "DOCTEST", "MEDIA"}) {
+            if (fs::exists(built / folder)) {
+                fs::copy(built / folder, programFolder_ / folder, fs::copy_options::recursive);
+            }
+        }
+    }
+
+    // The test's own environment with this display, and no other display server to prefer.
+    std::vector<std::string> ProgramEnvironmentStrings(bool onThisDisplay) const
+    {
+        std::vector<std::string> strings;
+        for (char** entry = environ; *entry != nullptr; ++entry) {
+            const std::string text = *entry;
+            if (text.rfind("DISPLAY=", 0) != 0 && text.rfind("WAYLAND_DISPLAY=", 0) != 0) {
+                strings.push_back(text);
+            }
+        }
+        if (onThisDisplay) {
+            strings.push_back("DISPLAY=" + Display());
+        }
+        return strings;
+    }
+    char** ProgramEnvironment(bool onThisDisplay)
+    {
+        environment_ = ProgramEnvironmentStrings(onThisDisplay);
+        environmentPointers_.clear();
+        for (std::string& entry : environment_) {
+            environmentPointers_.push_back(entry.data());
+        }
+        environmentPointers_.push_back(nullptr);
+        return environmentPointers_.data();
+    }
+
+    pid_t Spawn(const std::string& file, std::vector<std::string> args, const posix_spawn_file_actions_t* actions,
+                char** env)
+    {
+        std::vector<char*> argv;
+        for (std::string& arg : args) {
+            argv.push_back(arg.data());
+        }
+        argv.push_back(nullptr);
+        pid_t pid = 0;
+        const bool isProgram = file.find('/') != std::string::npos;
+        const int failed = isProgram ? ::posix_spawn(&pid, file.c_str(), actions, nullptr, argv.data(), env)
+                                     : ::posix_spawnp(&pid, file.c_str(), actions, nullptr, argv.data(), env);
+        if (failed != 0) {
+            return -1;
+        }
+        if (isProgram) {
+            processes_.push_back(pid);
+            ++startCount_;
+        }
+        return pid;
+    }
+
+    static void KillAndReap(pid_t pid)
+    {
+        if (pid <= 0) {
+            return;
+        }
+        int status = 0;
+        if (::waitpid(pid, &status, WNOHANG) != 0) {
+            return;
+        }
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, &status, 0);
+    }
+
+    void KeepForAPerson(const std::string& ppm, const std::string& name) const
+    {
+        const char* folder = std::getenv("DRAVIK_SCREENSHOTS");
+        if (folder == nullptr || *folder == '\0') {
+            return;
+        }
+        std::filesystem::create_directories(folder);
+        const std::string png = (std::filesystem::path(folder) / (testName_ + "-" + name + ".png")).string();
+        std::system(("timeout 10 convert '" + ppm + "' '" + png + "' >/dev/null 2>&1").c_str());
+    }
+
+    static platform::Surface ReadPpm(const std::string& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        std::string magic;
+        int width = 0;
+        int height = 0;
+        int maximum = 0;
+        in >> magic >> width >> height >> maximum;
+        in.get();
+        if (magic != "P6" || maximum != 255 || width <= 0 || height <= 0) {
+            ADD_FAILURE() << "unreadable screenshot";
+            return {};
+        }
+        platform::Surface shot(width, height);
+        std::vector<unsigned char> bytes(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);
+        in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        std::size_t at = 0;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x, at += 3) {
+                shot.Set(x, y, platform::Rgb(bytes[at], bytes[at + 1], bytes[at + 2]));
+            }
+        }
+        return shot;
+    }
+
+    std::string testName_;
+    std::filesystem::path root_;
+    std::filesystem::path programFolder_;
+    int display_ = -1;
+    pid_t xServer_ = -1;
+    std::vector<pid_t> processes_;
+    std::size_t startCount_ = 0;
+    std::vector<std::string> environment_;
+    std::vector<char*> environmentPointers_;
+};

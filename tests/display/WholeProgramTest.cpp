@@ -1,0 +1,118 @@
+#include "ProgramOnItsOwnDisplay.h"
+
+#include <signal.h>
+
+namespace {
+
+using platform::Rect;
+using platform::Rgb;
+
+// The setup dialog on a 1024 x 768 screen: 480 x 320 pixels outside, centred, with a one-pixel
+// border; its controls stand in pixels from the top-left corner of its inside.
+constexpr Rect Dialog{272, 224, 480, 320};
+constexpr int InsideLeft = Dialog.Left + 1;
+constexpr int InsideTop = Dialog.Top + 1;
+constexpr platform::Color BorderColour = Rgb(64, 64, 64);
+constexpr Rect FontNameLabel{InsideLeft + 236, InsideTop + 228, 126, 25};
+constexpr int FontNameUpX = InsideLeft + 360 + 16;
+constexpr int FontNameUpY = InsideTop + 220 + 8;
+
+class WholeProgram : public ProgramOnItsOwnDisplay {
+protected:
+    // Starts the X server and the program, and waits for the dialog to show.
+    pid_t StartAtTheSetupDialog()
+    {
+        if (!StartDisplay()) {
+            return -1;
+        }
+        const pid_t dravik = StartProgram();
+        EXPECT_TRUE(WaitForWindow()) << ProgramOutput();
+        EXPECT_TRUE(WaitForScreen([](const platform::Surface& s) { return ShowsTheDialog(s); }, "setup-dialog"))
+            << ProgramOutput();
+        return dravik;
+    }
+
+    static bool ShowsTheDialog(const platform::Surface& screen)
+    {
+        static const platform::Surface background = BuiltInPicture("SETUP.BMP");
+        // The dialog's title band and its left column hold no value label.
+        return screen.At(Dialog.Left, Dialog.Top) == BorderColour &&
+               screen.At(Dialog.Right() - 1, Dialog.Bottom() - 1) == BorderColour &&
+               screen.At(Dialog.Left - 1, Dialog.Top - 1) == Black &&
+               ShowsPictureAt(screen, background, InsideLeft, InsideTop, 478, 80) &&
+               ShowsPictureAt(screen, background, InsideLeft, InsideTop, 220, 318);
+    }
+
+    // White all round the title menu, which stands centred in front of it (x 112 to 911).
+    static bool ShowsTheWhiteBackdrop(const platform::Surface& screen)
+    {
+        return screen.At(1023, 767) == White && screen.At(1023, 0) == White && screen.At(0, 767) == White &&
+               screen.At(Dialog.Right() + 200, Dialog.Top) == White;
+    }
+};
+
+TEST_F(WholeProgram, TheDialogShowsCentredAFontArrowChangesTheFontAndAKeyClosesIt)
+{
+    const pid_t dravik = StartAtTheSetupDialog();
+    ASSERT_GT(dravik, 0);
+    const platform::Surface before = Screenshot();
+
+    ASSERT_TRUE(Click(FontNameUpX, FontNameUpY));
+    EXPECT_TRUE(WaitForScreen(
+        [&](const platform::Surface& s) { return !SameArea(s, before, FontNameLabel) && ShowsTheDialog(s); },
+        "font-arrow-clicked"));
+
+    ASSERT_TRUE(Key("space"));
+    EXPECT_TRUE(WaitForScreen([](const platform::Surface& s) { return ShowsTheWhiteBackdrop(s); }, "backdrop"));
+    const std::string settings = ReadProgramFile("DRAVIK.INI");
+    for (const char* key : {"GameTime=180\n", "BGM=ON\n", "SFX=ON\n", "Font="}) {
+        EXPECT_NE(settings.find(key), std::string::npos) << key << " in\n" << settings;
+    }
+    EXPECT_TRUE(IsRunning(dravik));
+}
+
+TEST_F(WholeProgram, ASecondStartWhileTheFirstRunsShowsTheMessageAndEnds)
+{
+    const pid_t first = StartAtTheSetupDialog();
+    ASSERT_GT(first, 0);
+    const std::vector<std::string> before = WindowsNamed();
+    ASSERT_EQ(before.size(), 1u);
+
+    const pid_t second = StartProgram();
+    ASSERT_TRUE(WaitForWindow(2)) << "no message box";
+    std::string box;
+    for (const std::string& id : WindowsNamed()) {
+        if (id != before.front()) {
+            box = id;
+        }
+    }
+    ASSERT_FALSE(box.empty());
+    Screenshot("already-running-message");
+    EXPECT_NE(ReadFromDisplay("xprop -id " + box + " WM_NAME"), "");
+    ASSERT_TRUE(RunOnDisplay("xdotool windowfocus --sync " + box + " key Return"));
+
+    EXPECT_EQ(WaitForExit(second), 0);
+    EXPECT_TRUE(IsRunning(first));
+    EXPECT_FALSE(std::filesystem::exists(ProgramFile("DRAVIK.INI"))) << "nothing is written before the dialog closes";
+}
+
+TEST_F(WholeProgram, SigtermEndsTheProgramTheNormalWay)
+{
+    const pid_t dravik = StartAtTheSetupDialog();
+    ASSERT_GT(dravik, 0);
+    Signal(dravik, SIGTERM);
+    EXPECT_EQ(WaitForExit(dravik), 0);
+    EXPECT_TRUE(WindowsNamed().empty());
+}
+
+TEST_F(WholeProgram, WithoutADisplayItSaysWhyInOneLineAndEndsWithStatusOne)
+{
+    const pid_t dravik = StartProgram(false);
+    ASSERT_GT(dravik, 0);
+    EXPECT_EQ(WaitForExit(dravik), 1);
+    const std::string output = ProgramOutput();
+    EXPECT_EQ(output.rfind("dravik: ", 0), 0u) << output;
+    EXPECT_EQ(output.find('\n'), output.size() - 1) << output;
+}
+
+} // namespace
