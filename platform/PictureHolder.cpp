@@ -1,25 +1,44 @@
 #include "platform/PictureHolder.h"
 
 #include "platform/BlockCopy.h"
+#include "platform/Bmp.h"
 
 namespace platform {
 
 PictureHolder::PictureHolder(Form& owner) : Control(owner) {}
 
+const platform::Picture& PictureHolder::Picture() const
+{
+    if (!pendingFile_.empty()) {
+        picture_ = LoadPicture(pendingFile_);
+        pendingFile_ = {};
+    }
+    return picture_;
+}
+
 void PictureHolder::SetPicture(platform::Picture picture)
 {
+    pendingFile_ = {};
     picture_ = std::move(picture);
+    Invalidate();
+}
+
+void PictureHolder::SetPictureFile(std::span<const std::uint8_t> bmpFile)
+{
+    picture_ = nullptr;
+    pendingFile_ = bmpFile;
     Invalidate();
 }
 
 void PictureHolder::Paint(Surface& screen, const Rect& clip, int originX, int originY)
 {
-    if (!picture_) {
+    const platform::Picture& picture = Picture();
+    if (!picture) {
         return;
     }
     const Rect place = PixelRect().Offset(originX, originY);
-    CopyBlock(screen, place.Intersect(clip), place.Left, place.Top, picture_->Width(), picture_->Height(), *picture_,
-              picture_->Bounds(), 0, 0, SRCCOPY);
+    CopyBlock(screen, place.Intersect(clip), place.Left, place.Top, picture->Width(), picture->Height(), *picture,
+              picture->Bounds(), 0, 0, SRCCOPY);
 }
 
 } // namespace platform
