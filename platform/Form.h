@@ -63,8 +63,8 @@ public:
     // Shows the program's pointing hand over the whole window: over its labels and picture
     // holders too, which show the window's pointer; a picture box shows its own.
     bool HandCursor = false;
-    bool KeyPreview = true;
-    bool ShowInTaskbar = false;
+    // A disabled window takes no key and no press (the white backdrop). Every window sees keys
+    // before its controls, and the program has one task-bar entry, its one OS window.
     bool Enabled = true;
 
     void Cls();

@@ -31,7 +31,6 @@ FrmClipArt::FrmClipArt(ProgramWindows& windows) : Form(windows.App(), platform::
 {
     SetBackColor(platform::Rgb(255, 255, 255));
     Enabled = false;
-    ShowInTaskbar = false;
     for (int index = 0; index < CharacteristicSlots; ++index) {
         if (HasCharacteristicEntry(index)) {
             characteristic_[index] = std::make_unique<platform::PictureHolder>(*this);

@@ -98,8 +98,6 @@ FrmGame::FrmGame(ProgramWindows& windows)
 {
     Design(800, 598);
     SetBackColor(platform::Rgb(192, 192, 192));
-    KeyPreview = true;
-    ShowInTaskbar = false;
 
     TmrGame.SetInterval(TickIntervalMs);
     TmrGame.SetEnabled(false);

@@ -93,7 +93,6 @@ FrmPractise::FrmPractise(ProgramWindows& windows)
       Guidance(*this, windows.Module()), windows_(windows)
 {
     Design(800, 598);
-    ShowInTaskbar = false;
     DesignControls();
 }
 

@@ -109,8 +109,6 @@ FrmSetup::FrmSetup(ProgramWindows& windows)
     : Form(windows.App(), platform::ScaleMode::Twips, platform::BorderStyle::FixedSingle), windows_(windows)
 {
     Design(DialogWidth, DialogHeight);
-    ShowInTaskbar = true;
-    KeyPreview = true;
     SetPicture(platform::LoadPicture(resources::BuiltInFile("SETUP.BMP")));
     DesignControls();
     TmrMMBGM.SetInterval(MusicRepeatInterval);

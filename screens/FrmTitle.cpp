@@ -52,8 +52,6 @@ void CoverWindow(platform::PictureBox& box, const platform::Form& window)
 FrmTitle::FrmTitle(ProgramWindows& windows) : Form(windows.App(), platform::ScaleMode::Twips), windows_(windows)
 {
     Design(800, 598);
-    ShowInTaskbar = false;
-    KeyPreview = true;
     SetPicture(platform::LoadPicture(resources::BuiltInFile("TITLE.BMP")));
 
     DesignHotArea(LblTutorial, TutorialLeft, HotAreaWidth);

@@ -46,8 +46,6 @@ FrmTutorial::FrmTutorial(ProgramWindows& windows)
     : Form(windows.App(), platform::ScaleMode::Twips), windows_(windows)
 {
     Design(800, 598);
-    ShowInTaskbar = false;
-    KeyPreview = true;
     SetBackColor(platform::Rgb(255, 255, 255));
     SetAutoRedraw(true);
 
