@@ -124,7 +124,6 @@ private:
     Rect presentedArea_; // the visible area of the last present
     bool needsPresent_ = true;
     bool ended_ = false;
-    bool quit_ = false;
     CursorShape cursor_ = CursorShape::Arrow;
     // Where the pointer was last seen, so that a window shown or hidden under a pointer that
     // stands still shows its own pointer at once.
