@@ -8,12 +8,12 @@
 
 #include "services/SharedModule.h"
 
-#include "platform/Application.h"
-#include "platform/Bmp.h"
-#include "platform/Files.h"
-#include "platform/InstanceLock.h"
-#include "platform/Random.h"
-#include "platform/SystemClock.h"
+#include "platform/toolkit/Application.h"
+#include "platform/toolkit/Bmp.h"
+#include "platform/system/Files.h"
+#include "platform/system/InstanceLock.h"
+#include "platform/system/Random.h"
+#include "platform/system/SystemClock.h"
 #include "platform/audio/DeferredMixerAudio.h"
 #include "platform/sdl/SdlVideo.h"
 #include "platform/text/FontconfigTextRenderer.h"

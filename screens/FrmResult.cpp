@@ -5,8 +5,8 @@
 
 #include "services/SharedModule.h"
 
-#include "platform/Application.h"
-#include "platform/Bmp.h"
+#include "platform/toolkit/Application.h"
+#include "platform/toolkit/Bmp.h"
 #include "resources/BuiltInFiles.h"
 
 namespace screens {

@@ -12,7 +12,7 @@
 #include "services/SharedModule.h"
 #include "services/TextEncoding.h"
 
-#include "platform/Bmp.h"
+#include "platform/toolkit/Bmp.h"
 #include "resources/BuiltInFiles.h"
 
 #include <utility>

@@ -8,8 +8,8 @@
 
 #include "services/SharedModule.h"
 
-#include "platform/Bmp.h"
-#include "platform/KeyCodes.h"
+#include "platform/toolkit/Bmp.h"
+#include "platform/toolkit/KeyCodes.h"
 #include "resources/BuiltInFiles.h"
 
 namespace screens {

@@ -1,7 +1,7 @@
 #include "platform/sdl/SdlVideo.h"
 
-#include "platform/KeyCodes.h"
-#include "platform/Utf8.h"
+#include "platform/toolkit/KeyCodes.h"
+#include "platform/system/Utf8.h"
 #include "platform/sdl/DesktopDensity.h"
 #include "platform/sdl/SdlKeyboard.h"
 

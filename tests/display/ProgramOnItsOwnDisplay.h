@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Bmp.h"
-#include "platform/Surface.h"
+#include "platform/toolkit/Bmp.h"
+#include "platform/toolkit/Surface.h"
 #include "resources/BuiltInFiles.h"
 
 #include <gtest/gtest.h>

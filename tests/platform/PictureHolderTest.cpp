@@ -1,7 +1,7 @@
 #include "ToolkitFixture.h"
 
-#include "platform/Form.h"
-#include "platform/PictureHolder.h"
+#include "platform/toolkit/Form.h"
+#include "platform/toolkit/PictureHolder.h"
 #include "resources/BuiltInFiles.h"
 
 #include <cstdint>

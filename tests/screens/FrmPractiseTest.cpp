@@ -1,6 +1,6 @@
 #include "screens/PractiseFixture.h"
 
-#include "platform/KeyCodes.h"
+#include "platform/toolkit/KeyCodes.h"
 
 #include <algorithm>
 

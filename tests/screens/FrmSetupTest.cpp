@@ -3,7 +3,7 @@
 #include "screens/FrmResult.h"
 #include "screens/FrmTitle.h"
 
-#include "platform/KeyCodes.h"
+#include "platform/toolkit/KeyCodes.h"
 #include "resources/BuiltInFiles.h"
 
 #include <filesystem>

@@ -1,7 +1,7 @@
-#include "platform/DeviceContext.h"
+#include "platform/toolkit/DeviceContext.h"
 
-#include "platform/Application.h"
-#include "platform/BlockCopy.h"
+#include "platform/toolkit/Application.h"
+#include "platform/toolkit/BlockCopy.h"
 
 #include <string_view>
 

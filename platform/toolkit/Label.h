@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Color.h"
-#include "platform/Control.h"
-#include "platform/Font.h"
+#include "platform/toolkit/Color.h"
+#include "platform/toolkit/Control.h"
+#include "platform/toolkit/Font.h"
 
 #include <string>
 

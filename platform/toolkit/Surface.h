@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Color.h"
-#include "platform/Rect.h"
+#include "platform/toolkit/Color.h"
+#include "platform/toolkit/Rect.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,7 @@
-#include "platform/Timer.h"
+#include "platform/toolkit/Timer.h"
 
-#include "platform/Application.h"
-#include "platform/Form.h"
+#include "platform/toolkit/Application.h"
+#include "platform/toolkit/Form.h"
 
 namespace platform {
 

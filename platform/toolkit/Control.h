@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Form.h"
-#include "platform/Rect.h"
-#include "platform/Surface.h"
+#include "platform/toolkit/Form.h"
+#include "platform/toolkit/Rect.h"
+#include "platform/toolkit/Surface.h"
 
 #include <functional>
 

@@ -1,4 +1,4 @@
-#include "platform/Color.h"
+#include "platform/toolkit/Color.h"
 
 #include <array>
 

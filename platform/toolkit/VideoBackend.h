@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Rect.h"
-#include "platform/Surface.h"
+#include "platform/toolkit/Rect.h"
+#include "platform/toolkit/Surface.h"
 
 #include <string_view>
 #include <vector>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/Clock.h"
-#include "platform/Rect.h"
-#include "platform/Surface.h"
-#include "platform/TextRenderer.h"
-#include "platform/VideoBackend.h"
+#include "platform/system/Clock.h"
+#include "platform/toolkit/Rect.h"
+#include "platform/toolkit/Surface.h"
+#include "platform/toolkit/TextRenderer.h"
+#include "platform/toolkit/VideoBackend.h"
 
 #include <cstdint>
 #include <optional>

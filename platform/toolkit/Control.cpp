@@ -1,7 +1,7 @@
-#include "platform/Control.h"
+#include "platform/toolkit/Control.h"
 
-#include "platform/Application.h"
-#include "platform/Form.h"
+#include "platform/toolkit/Application.h"
+#include "platform/toolkit/Form.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
-#include "platform/Form.h"
+#include "platform/toolkit/Form.h"
 
-#include "platform/Application.h"
-#include "platform/BlockCopy.h"
-#include "platform/Control.h"
-#include "platform/Timer.h"
+#include "platform/toolkit/Application.h"
+#include "platform/toolkit/BlockCopy.h"
+#include "platform/toolkit/Control.h"
+#include "platform/toolkit/Timer.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
-#include "platform/Application.h"
+#include "platform/toolkit/Application.h"
 
-#include "platform/Control.h"
-#include "platform/Form.h"
-#include "platform/Timer.h"
+#include "platform/toolkit/Control.h"
+#include "platform/toolkit/Form.h"
+#include "platform/toolkit/Timer.h"
 
 #include <algorithm>
 

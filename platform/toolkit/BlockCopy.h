@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Surface.h"
+#include "platform/toolkit/Surface.h"
 
 #include <cstdint>
 

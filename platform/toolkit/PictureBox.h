@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/Color.h"
-#include "platform/Control.h"
-#include "platform/DeviceContext.h"
-#include "platform/Font.h"
+#include "platform/toolkit/Color.h"
+#include "platform/toolkit/Control.h"
+#include "platform/toolkit/DeviceContext.h"
+#include "platform/toolkit/Font.h"
 
 #include <optional>
 

@@ -1,8 +1,8 @@
-#include "platform/PictureBox.h"
+#include "platform/toolkit/PictureBox.h"
 
-#include "platform/Application.h"
-#include "platform/BlockCopy.h"
-#include "platform/Form.h"
+#include "platform/toolkit/Application.h"
+#include "platform/toolkit/BlockCopy.h"
+#include "platform/toolkit/Form.h"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
-#include "platform/PictureHolder.h"
+#include "platform/toolkit/PictureHolder.h"
 
-#include "platform/BlockCopy.h"
-#include "platform/Bmp.h"
+#include "platform/toolkit/BlockCopy.h"
+#include "platform/toolkit/Bmp.h"
 
 namespace platform {
 

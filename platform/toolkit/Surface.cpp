@@ -1,4 +1,4 @@
-#include "platform/Surface.h"
+#include "platform/toolkit/Surface.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Control.h"
+#include "platform/toolkit/Control.h"
 
 #include <cstdint>
 #include <span>

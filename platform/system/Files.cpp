@@ -1,4 +1,4 @@
-#include "platform/Files.h"
+#include "platform/system/Files.h"
 
 #include <dirent.h>
 #include <sys/stat.h>

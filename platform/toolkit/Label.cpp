@@ -1,7 +1,7 @@
-#include "platform/Label.h"
+#include "platform/toolkit/Label.h"
 
-#include "platform/Application.h"
-#include "platform/Form.h"
+#include "platform/toolkit/Application.h"
+#include "platform/toolkit/Form.h"
 
 namespace platform {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/Color.h"
-#include "platform/DeviceContext.h"
-#include "platform/Rect.h"
-#include "platform/Surface.h"
+#include "platform/toolkit/Color.h"
+#include "platform/toolkit/DeviceContext.h"
+#include "platform/toolkit/Rect.h"
+#include "platform/toolkit/Surface.h"
 
 #include <cstdint>
 #include <optional>

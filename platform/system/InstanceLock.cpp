@@ -1,4 +1,4 @@
-#include "platform/InstanceLock.h"
+#include "platform/system/InstanceLock.h"
 
 #include <sys/socket.h>
 #include <sys/un.h>
