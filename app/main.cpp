@@ -8,13 +8,13 @@
 
 #include "services/SharedModule.h"
 
-#include "platform/Application.h"
-#include "platform/Bmp.h"
-#include "platform/Files.h"
-#include "platform/InstanceLock.h"
-#include "platform/Random.h"
-#include "platform/SystemClock.h"
-#include "platform/audio/MixerAudio.h"
+#include "platform/toolkit/Application.h"
+#include "platform/toolkit/Bmp.h"
+#include "platform/system/Files.h"
+#include "platform/system/InstanceLock.h"
+#include "platform/system/Random.h"
+#include "platform/system/SystemClock.h"
+#include "platform/audio/DeferredMixerAudio.h"
 #include "platform/sdl/SdlVideo.h"
 #include "platform/text/FontconfigTextRenderer.h"
 #include "resources/BuiltInFiles.h"
@@ -59,16 +59,24 @@ int main()
     platform::SystemClock clock;
     platform::Random random;
     platform::Application app(*video, clock, text);
-    video->SetHandCursorPicture(platform::LoadPicture(resources::BuiltInFile("CURSOR.BMP")), HandHotX, HandHotY);
     video->SetIcon(platform::LoadPicture(resources::BuiltInFile("ICON.BMP")));
 
-    platform::MixerAudio audio(clock);
+    platform::DeferredMixerAudio audio(clock);
     services::SharedModule module(app, random, audio.Sounds(), audio.Music(), platform::LoadPictureFile);
     screens::ProgramWindows windows(app, module, screens::StartupFacts{programFolder, !instance.IsHeld()});
 
     windows.Setup().Show();
-    app.Run();
+    // The dialog reaches the screen first; the pointing hand and the sound, which nothing needs
+    // before the dialog is up, are made behind it. A start-up that refused to run makes neither.
+    app.RunPending();
+    if (!app.HasEnded()) {
+        video->SetHandCursorPicture(platform::LoadPicture(resources::BuiltInFile("CURSOR.BMP")), HandHotX, HandHotY);
+        audio.Open();
+        app.Run();
+    }
 
-    module.Music.StopBgm();
+    if (audio.IsOpen()) {
+        module.Music.StopBgm();
+    }
     return 0;
 }

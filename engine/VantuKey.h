@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/PictureBox.h"
-#include "platform/Surface.h"
+#include "platform/toolkit/PictureBox.h"
+#include "platform/toolkit/Surface.h"
 
 #include <array>
 #include <cstdint>

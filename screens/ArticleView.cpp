@@ -2,7 +2,7 @@
 
 #include "services/SharedModule.h"
 
-#include "platform/Bmp.h"
+#include "platform/toolkit/Bmp.h"
 #include "resources/BuiltInFiles.h"
 
 namespace screens {
@@ -138,7 +138,7 @@ void ArticleView::StepCursor(std::int16_t delta)
 
 void ArticleView::RecolourPrevChar(int colour)
 {
-    const std::int16_t column = CursorPos % LineBytes;
+    const auto column = static_cast<std::int16_t>(CursorPos % LineBytes);
     std::u16string text = BlankBytes(static_cast<std::int16_t>(column - 2));
     text += TextAt(static_cast<std::int16_t>(CursorPos - 2), 2);
     DrawOverTypingLine(text, colour);

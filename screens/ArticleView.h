@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Form.h"
-#include "platform/PictureBox.h"
-#include "platform/Timer.h"
+#include "platform/toolkit/Form.h"
+#include "platform/toolkit/PictureBox.h"
+#include "platform/toolkit/Timer.h"
 
 #include <array>
 #include <cstdint>

@@ -2,7 +2,6 @@
 
 #include "screens/ProgramWindows.h"
 
-#include "platform/Bmp.h"
 #include "resources/BuiltInFiles.h"
 
 #include <cstdio>
@@ -12,8 +11,6 @@ namespace screens {
 
 namespace {
 
-platform::Picture BuiltInPicture(const std::string& name) { return platform::LoadPicture(resources::BuiltInFile(name)); }
-
 std::string KeypadPictureName(int index)
 {
     char name[16];
@@ -21,10 +18,11 @@ std::string KeypadPictureName(int index)
     return name;
 }
 
-void CarryHidden(platform::PictureHolder& holder, platform::Picture picture)
+// The built-in pictures are decoded at their first use, not while the program starts.
+void CarryHidden(platform::PictureHolder& holder, const std::string& builtInName)
 {
     holder.SetVisible(false);
-    holder.SetPicture(std::move(picture));
+    holder.SetPictureFile(resources::BuiltInFile(builtInName));
 }
 
 } // namespace
@@ -33,15 +31,14 @@ FrmClipArt::FrmClipArt(ProgramWindows& windows) : Form(windows.App(), platform::
 {
     SetBackColor(platform::Rgb(255, 255, 255));
     Enabled = false;
-    ShowInTaskbar = false;
     for (int index = 0; index < CharacteristicSlots; ++index) {
         if (HasCharacteristicEntry(index)) {
             characteristic_[index] = std::make_unique<platform::PictureHolder>(*this);
-            CarryHidden(*characteristic_[index], BuiltInPicture(KeypadPictureName(index)));
+            CarryHidden(*characteristic_[index], KeypadPictureName(index));
         }
     }
-    CarryHidden(ImgPractise, BuiltInPicture("PRACTISE.BMP"));
-    CarryHidden(ImgGame, BuiltInPicture("GAME.BMP"));
+    CarryHidden(ImgPractise, "PRACTISE.BMP");
+    CarryHidden(ImgGame, "GAME.BMP");
 }
 
 bool FrmClipArt::HasCharacteristicEntry(int Index)

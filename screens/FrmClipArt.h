@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Form.h"
-#include "platform/PictureHolder.h"
+#include "platform/toolkit/Form.h"
+#include "platform/toolkit/PictureHolder.h"
 
 #include <array>
 #include <memory>

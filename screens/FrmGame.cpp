@@ -7,8 +7,8 @@
 #include "services/NumericValue.h"
 #include "services/SharedModule.h"
 
-#include "platform/Application.h"
-#include "platform/Bmp.h"
+#include "platform/toolkit/Application.h"
+#include "platform/toolkit/Bmp.h"
 #include "resources/BuiltInFiles.h"
 
 #include <algorithm>
@@ -98,8 +98,6 @@ FrmGame::FrmGame(ProgramWindows& windows)
 {
     Design(800, 598);
     SetBackColor(platform::Rgb(192, 192, 192));
-    KeyPreview = true;
-    ShowInTaskbar = false;
 
     TmrGame.SetInterval(TickIntervalMs);
     TmrGame.SetEnabled(false);

@@ -3,10 +3,10 @@
 #include "screens/ArticleView.h"
 
 #include "engine/VantuKey.h"
-#include "platform/Form.h"
-#include "platform/PictureBox.h"
-#include "platform/Surface.h"
-#include "platform/Timer.h"
+#include "platform/toolkit/Form.h"
+#include "platform/toolkit/PictureBox.h"
+#include "platform/toolkit/Surface.h"
+#include "platform/toolkit/Timer.h"
 
 #include <array>
 #include <cstdint>

@@ -6,7 +6,7 @@
 
 #include "services/SharedModule.h"
 
-#include "platform/Bmp.h"
+#include "platform/toolkit/Bmp.h"
 #include "resources/BuiltInFiles.h"
 
 #include <algorithm>
@@ -93,7 +93,6 @@ FrmPractise::FrmPractise(ProgramWindows& windows)
       Guidance(*this, windows.Module()), windows_(windows)
 {
     Design(800, 598);
-    ShowInTaskbar = false;
     DesignControls();
 }
 

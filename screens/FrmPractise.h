@@ -5,9 +5,9 @@
 
 #include "engine/VantuKey.h"
 
-#include "platform/Form.h"
-#include "platform/Label.h"
-#include "platform/PictureBox.h"
+#include "platform/toolkit/Form.h"
+#include "platform/toolkit/Label.h"
+#include "platform/toolkit/PictureBox.h"
 
 #include <array>
 #include <cstdint>

@@ -5,8 +5,8 @@
 
 #include "services/SharedModule.h"
 
-#include "platform/Application.h"
-#include "platform/Bmp.h"
+#include "platform/toolkit/Application.h"
+#include "platform/toolkit/Bmp.h"
 #include "resources/BuiltInFiles.h"
 
 namespace screens {
@@ -40,8 +40,6 @@ void DesignScoreLabel(platform::Label& label, int left, int top, platform::Color
 FrmResult::FrmResult(ProgramWindows& windows) : Form(windows.App(), platform::ScaleMode::Twips), windows_(windows)
 {
     Design(800, 598);
-    ShowInTaskbar = false;
-    KeyPreview = true;
     SetPicture(platform::LoadPicture(resources::BuiltInFile("RESULT.BMP")));
     HandCursor = true; // the pointing hand over the whole window
     DesignScoreLabel(LblCPMBG, ScoreLeft + ShadowOffset, ScoreTop + ShadowOffset, ShadowColor);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Form.h"
-#include "platform/Label.h"
+#include "platform/toolkit/Form.h"
+#include "platform/toolkit/Label.h"
 
 namespace screens {
 

@@ -12,7 +12,7 @@
 #include "services/SharedModule.h"
 #include "services/TextEncoding.h"
 
-#include "platform/Bmp.h"
+#include "platform/toolkit/Bmp.h"
 #include "resources/BuiltInFiles.h"
 
 #include <utility>
@@ -69,10 +69,9 @@ constexpr std::u16string_view AlreadyRunningMessage = u"Dravik is already runnin
 constexpr std::u16string_view ScreenTooSmallMessage =
     u"Dravik requires minimum screen size of 800 x 600, please change it in Screen's property before running Dravik";
 constexpr std::u16string_view AboutTitle = u"Copyrights Information";
-constexpr std::u16string_view AboutProgramLine =
-    u"Dravik Version 1.24, a trainer and game for typing Chinese with Vantu. Copyright (C) the Dravik developers.";
+constexpr std::u16string_view AboutProgramLine = u"Dravik Version 1.24  Copyright (C) the Dravik developers";
 constexpr std::u16string_view AboutMusicLine =
-    u"Background music Copyright (C) the Dravik developers; its use is allowed with Dravik and its own releases.";
+    u"Background music Copyright (C) the Dravik developers, for Dravik alone";
 
 void DesignLabel(platform::Label& label, const Place& place)
 {
@@ -110,8 +109,6 @@ FrmSetup::FrmSetup(ProgramWindows& windows)
     : Form(windows.App(), platform::ScaleMode::Twips, platform::BorderStyle::FixedSingle), windows_(windows)
 {
     Design(DialogWidth, DialogHeight);
-    ShowInTaskbar = true;
-    KeyPreview = true;
     SetPicture(platform::LoadPicture(resources::BuiltInFile("SETUP.BMP")));
     DesignControls();
     TmrMMBGM.SetInterval(MusicRepeatInterval);

@@ -2,9 +2,9 @@
 
 #include "services/LiveSettings.h"
 
-#include "platform/Form.h"
-#include "platform/Label.h"
-#include "platform/Timer.h"
+#include "platform/toolkit/Form.h"
+#include "platform/toolkit/Label.h"
+#include "platform/toolkit/Timer.h"
 
 #include <array>
 #include <cstdint>

@@ -8,8 +8,8 @@
 
 #include "services/SharedModule.h"
 
-#include "platform/Bmp.h"
-#include "platform/KeyCodes.h"
+#include "platform/toolkit/Bmp.h"
+#include "platform/toolkit/KeyCodes.h"
 #include "resources/BuiltInFiles.h"
 
 namespace screens {
@@ -52,8 +52,6 @@ void CoverWindow(platform::PictureBox& box, const platform::Form& window)
 FrmTitle::FrmTitle(ProgramWindows& windows) : Form(windows.App(), platform::ScaleMode::Twips), windows_(windows)
 {
     Design(800, 598);
-    ShowInTaskbar = false;
-    KeyPreview = true;
     SetPicture(platform::LoadPicture(resources::BuiltInFile("TITLE.BMP")));
 
     DesignHotArea(LblTutorial, TutorialLeft, HotAreaWidth);

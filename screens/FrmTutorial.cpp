@@ -5,8 +5,8 @@
 
 #include "services/SharedModule.h"
 
-#include "platform/Bmp.h"
-#include "platform/KeyCodes.h"
+#include "platform/toolkit/Bmp.h"
+#include "platform/toolkit/KeyCodes.h"
 #include "resources/BuiltInFiles.h"
 
 #include <string>
@@ -46,8 +46,6 @@ FrmTutorial::FrmTutorial(ProgramWindows& windows)
     : Form(windows.App(), platform::ScaleMode::Twips), windows_(windows)
 {
     Design(800, 598);
-    ShowInTaskbar = false;
-    KeyPreview = true;
     SetBackColor(platform::Rgb(255, 255, 255));
     SetAutoRedraw(true);
 

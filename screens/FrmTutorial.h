@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Form.h"
-#include "platform/PictureBox.h"
-#include "platform/PictureHolder.h"
+#include "platform/toolkit/Form.h"
+#include "platform/toolkit/PictureBox.h"
+#include "platform/toolkit/PictureHolder.h"
 
 #include <array>
 #include <cstdint>

@@ -4,7 +4,7 @@
 
 #include "services/SharedModule.h"
 
-#include "platform/Bmp.h"
+#include "platform/toolkit/Bmp.h"
 #include "resources/BuiltInFiles.h"
 
 namespace screens {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/PictureBox.h"
-#include "platform/PictureHolder.h"
-#include "platform/Timer.h"
+#include "platform/toolkit/PictureBox.h"
+#include "platform/toolkit/PictureHolder.h"
+#include "platform/toolkit/Timer.h"
 
 #include <array>
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 #include "services/TextEncoding.h"
 
-#include "platform/Files.h"
+#include "platform/system/Files.h"
 
 #include <array>
 #include <fstream>

@@ -2,7 +2,7 @@
 
 #include "services/TextTable.h"
 
-#include "platform/Clock.h"
+#include "platform/system/Clock.h"
 
 #include <cstddef>
 #include <cstdint>

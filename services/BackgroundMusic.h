@@ -2,7 +2,7 @@
 
 #include "services/ModuleValues.h"
 
-#include "platform/Timer.h"
+#include "platform/toolkit/Timer.h"
 #include "platform/audio/MusicDevice.h"
 
 #include <array>

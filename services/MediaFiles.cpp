@@ -1,6 +1,6 @@
 #include "services/MediaFiles.h"
 
-#include "platform/Files.h"
+#include "platform/system/Files.h"
 
 namespace services {
 

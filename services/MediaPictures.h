@@ -2,8 +2,8 @@
 
 #include "services/ModuleValues.h"
 
-#include "platform/Form.h"
-#include "platform/PictureHolder.h"
+#include "platform/toolkit/Form.h"
+#include "platform/toolkit/PictureHolder.h"
 
 #include <cstdint>
 #include <functional>

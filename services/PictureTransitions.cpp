@@ -1,8 +1,8 @@
 #include "services/PictureTransitions.h"
 
-#include "platform/BlockCopy.h"
-#include "platform/DeviceContext.h"
-#include "platform/Form.h"
+#include "platform/toolkit/BlockCopy.h"
+#include "platform/toolkit/DeviceContext.h"
+#include "platform/toolkit/Form.h"
 
 #include <cmath>
 #include <utility>

@@ -2,10 +2,10 @@
 
 #include "services/ModuleValues.h"
 
-#include "platform/Application.h"
-#include "platform/PictureBox.h"
-#include "platform/Random.h"
-#include "platform/Rect.h"
+#include "platform/toolkit/Application.h"
+#include "platform/toolkit/PictureBox.h"
+#include "platform/system/Random.h"
+#include "platform/toolkit/Rect.h"
 
 #include <array>
 #include <cstdint>

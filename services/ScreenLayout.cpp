@@ -1,6 +1,6 @@
 #include "services/ScreenLayout.h"
 
-#include "platform/Application.h"
+#include "platform/toolkit/Application.h"
 
 #include <cmath>
 

@@ -2,10 +2,10 @@
 
 #include "services/ModuleValues.h"
 
-#include "platform/Control.h"
-#include "platform/Form.h"
-#include "platform/Label.h"
-#include "platform/PictureBox.h"
+#include "platform/toolkit/Control.h"
+#include "platform/toolkit/Form.h"
+#include "platform/toolkit/Label.h"
+#include "platform/toolkit/PictureBox.h"
 
 namespace services {
 

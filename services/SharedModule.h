@@ -11,8 +11,8 @@
 #include "services/SpriteDrawing.h"
 #include "services/TextTable.h"
 
-#include "platform/Application.h"
-#include "platform/Random.h"
+#include "platform/toolkit/Application.h"
+#include "platform/system/Random.h"
 #include "platform/audio/MusicDevice.h"
 #include "platform/audio/SoundPlayer.h"
 

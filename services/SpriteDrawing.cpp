@@ -1,7 +1,7 @@
 #include "services/SpriteDrawing.h"
 
-#include "platform/BlockCopy.h"
-#include "platform/DeviceContext.h"
+#include "platform/toolkit/BlockCopy.h"
+#include "platform/toolkit/DeviceContext.h"
 
 #include <algorithm>
 

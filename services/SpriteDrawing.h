@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Color.h"
-#include "platform/Form.h"
-#include "platform/PictureBox.h"
+#include "platform/toolkit/Color.h"
+#include "platform/toolkit/Form.h"
+#include "platform/toolkit/PictureBox.h"
 
 #include <array>
 #include <string_view>

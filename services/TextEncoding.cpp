@@ -1,6 +1,6 @@
 #include "services/TextEncoding.h"
 
-#include "platform/Utf8.h"
+#include "platform/system/Utf8.h"
 
 namespace services {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Clock.h"
+#include "platform/system/Clock.h"
 #include "platform/audio/MixerDevice.h"
 #include "platform/audio/MusicDevice.h"
 #include "platform/audio/MusicOutput.h"

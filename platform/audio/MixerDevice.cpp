@@ -3,7 +3,10 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <dlfcn.h>
+
 #include <array>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -34,10 +37,31 @@ void ChooseSoundFont()
     }
 }
 
+// ALSA writes its own complaints on standard error when the computer has no sound card; the
+// program then runs silent and says nothing. The library is there already (SDL needs it).
+void IgnoreAlsaMessage(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                       const char* /*format*/, ...)
+{
+}
+
+void SilenceAlsaMessages()
+{
+    using MessageHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetMessageHandler = int (*)(MessageHandler);
+    void* found = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler");
+    SetMessageHandler setHandler = nullptr;
+    static_assert(sizeof setHandler == sizeof found);
+    std::memcpy(&setHandler, &found, sizeof setHandler);
+    if (setHandler != nullptr) {
+        setHandler(IgnoreAlsaMessage);
+    }
+}
+
 } // namespace
 
 MixerDevice::MixerDevice()
 {
+    SilenceAlsaMessages();
     // A .WAV file whose data ends early counts as corrupt and plays nothing.
     SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -47,6 +71,11 @@ MixerDevice::MixerDevice()
     Mix_Init(MIX_INIT_MID);
     if (Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, ChannelCount, ChunkSamples, nullptr, 0)
         != 0) {
+        // Without a device the subsystem goes too: it would go on looking for sound cards ten
+        // times a second for the whole run.
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        subsystemStarted_ = false;
         return;
     }
     open_ = true;

@@ -1,6 +1,6 @@
 #include "platform/audio/MixerSoundPlayer.h"
 
-#include "platform/Files.h"
+#include "platform/system/Files.h"
 #include "platform/audio/WaveFile.h"
 
 #include <SDL.h>

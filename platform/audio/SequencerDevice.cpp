@@ -1,7 +1,7 @@
 #include "platform/audio/SequencerDevice.h"
 
 #include "platform/audio/MeasureMidiLength.h"
-#include "platform/Files.h"
+#include "platform/system/Files.h"
 
 #include <algorithm>
 #include <cstring>

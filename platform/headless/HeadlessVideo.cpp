@@ -1,7 +1,7 @@
 #include "platform/headless/HeadlessVideo.h"
 
-#include "platform/BlockCopy.h"
-#include "platform/KeyCodes.h"
+#include "platform/toolkit/BlockCopy.h"
+#include "platform/toolkit/KeyCodes.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/VideoBackend.h"
+#include "platform/toolkit/VideoBackend.h"
 
 #include <deque>
 #include <string>

@@ -1,6 +1,6 @@
 #include "platform/sdl/SdlKeyboard.h"
 
-#include "platform/KeyCodes.h"
+#include "platform/toolkit/KeyCodes.h"
 
 #include <string_view>
 

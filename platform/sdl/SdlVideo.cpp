@@ -1,13 +1,14 @@
 #include "platform/sdl/SdlVideo.h"
 
-#include "platform/KeyCodes.h"
-#include "platform/Utf8.h"
+#include "platform/toolkit/KeyCodes.h"
+#include "platform/system/Utf8.h"
 #include "platform/sdl/DesktopDensity.h"
 #include "platform/sdl/SdlKeyboard.h"
 
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string_view>
 
 namespace platform {
@@ -72,6 +73,10 @@ std::unique_ptr<SdlVideo> SdlVideo::Open(std::string& error)
     // The one OS window is moved where the program's windows stand, which only X lets a program
     // do; other drivers would also print their own complaints when there is no desktop.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    // Characters come from the keys themselves (below), never from an input method, so the X
+    // library's own one need not read and parse the locale's table of compose sequences (half a
+    // megabyte) on the way to the first window. A table the user names stays theirs.
+    setenv("XCOMPOSEFILE", "/dev/null", 0);
     auto windowWatch = std::make_unique<X11WindowWatch>();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = SDL_GetError();

@@ -1,6 +1,6 @@
 #include "platform/sdl/X11KeyTranslator.h"
 
-#include "platform/KeyCodes.h"
+#include "platform/toolkit/KeyCodes.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>

@@ -1,6 +1,6 @@
 #include "platform/text/FontMatcher.h"
 
-#include "platform/Utf8.h"
+#include "platform/system/Utf8.h"
 
 #include <fontconfig/fontconfig.h>
 

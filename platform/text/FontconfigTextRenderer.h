@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/TextRenderer.h"
+#include "platform/toolkit/TextRenderer.h"
 #include "platform/text/FontFile.h"
 #include "platform/text/FontMatcher.h"
 #include "platform/text/FreeTypeFace.h"

@@ -1,4 +1,4 @@
-#include "platform/BlockCopy.h"
+#include "platform/toolkit/BlockCopy.h"
 
 #include <benchmark/benchmark.h>
 

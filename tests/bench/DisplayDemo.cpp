@@ -7,7 +7,7 @@
 //
 //   bench_DisplayDemo [--idle-seconds N] [--save-line file.ppm] [--presents N]
 
-#include "platform/Surface.h"
+#include "platform/toolkit/Surface.h"
 #include "platform/sdl/SdlVideo.h"
 #include "platform/text/FontconfigTextRenderer.h"
 

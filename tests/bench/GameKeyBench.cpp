@@ -11,9 +11,9 @@
 #include "screens/ProgramWindows.h"
 #include "services/SharedModule.h"
 
-#include "platform/Application.h"
-#include "platform/Bmp.h"
-#include "platform/Random.h"
+#include "platform/toolkit/Application.h"
+#include "platform/toolkit/Bmp.h"
+#include "platform/system/Random.h"
 #include "platform/audio/SilentAudio.h"
 #include "platform/headless/HeadlessRun.h"
 #include "platform/headless/VirtualClock.h"

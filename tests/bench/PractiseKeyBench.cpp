@@ -15,10 +15,10 @@
 
 #include "services/SharedModule.h"
 
-#include "platform/Application.h"
-#include "platform/Bmp.h"
-#include "platform/Random.h"
-#include "platform/SystemClock.h"
+#include "platform/toolkit/Application.h"
+#include "platform/toolkit/Bmp.h"
+#include "platform/system/Random.h"
+#include "platform/system/SystemClock.h"
 #include "platform/headless/HeadlessVideo.h"
 #include "platform/headless/VirtualClock.h"
 #include "platform/sdl/SdlVideo.h"

@@ -2,9 +2,9 @@
 #include "services/SpriteDrawing.h"
 #include "services/TextTable.h"
 
-#include "platform/Application.h"
-#include "platform/Form.h"
-#include "platform/PictureBox.h"
+#include "platform/toolkit/Application.h"
+#include "platform/toolkit/Form.h"
+#include "platform/toolkit/PictureBox.h"
 #include "platform/headless/HeadlessVideo.h"
 #include "platform/headless/VirtualClock.h"
 #include "platform/text/FontconfigTextRenderer.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/InstanceLock.h"
-#include "platform/Surface.h"
-#include "platform/VideoBackend.h"
+#include "platform/system/InstanceLock.h"
+#include "platform/toolkit/Surface.h"
+#include "platform/toolkit/VideoBackend.h"
 #include "platform/sdl/SdlVideo.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Bmp.h"
-#include "platform/Surface.h"
+#include "platform/toolkit/Bmp.h"
+#include "platform/toolkit/Surface.h"
 #include "resources/BuiltInFiles.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -104,17 +104,11 @@ protected:
             return false;
         }
         const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
-        const std::string fd = "3";
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, numberPipe[1], 3);
         const std::string log = (root_ / "xvfb.log").string();
-        posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_adddup2(&actions, 1, 2);
-        std::vector<std::string> args{"Xvfb", "-displayfd", fd, "-screen", "0", screen, "-br", "-nolisten", "tcp",
+        std::vector<std::string> args{"Xvfb", "-displayfd", "3", "-screen", "0", screen, "-br", "-nolisten", "tcp",
                                       "-noreset"};
-        xServer_ = Spawn("Xvfb", args, &actions, environ);
-        posix_spawn_file_actions_destroy(&actions);
+        // Xvfb's own search path; it writes the display number it took on descriptor 3.
+        xServer_ = Spawn("/usr/bin/Xvfb", args, environ, log, numberPipe[1]);
         ::close(numberPipe[1]);
         std::string number;
         pollfd ready{numberPipe[0], POLLIN, 0};
@@ -147,12 +141,11 @@ protected:
     pid_t StartProgram(bool onThisDisplay = true)
     {
         const std::string output = (root_ / ("program-" + std::to_string(startCount_) + ".log")).string();
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_adddup2(&actions, 1, 2);
-        const pid_t pid = Spawn(ProgramFile("dravik"), {ProgramFile("dravik")}, &actions, ProgramEnvironment(onThisDisplay));
-        posix_spawn_file_actions_destroy(&actions);
+        const pid_t pid = Spawn(ProgramFile("dravik"), {ProgramFile("dravik")}, ProgramEnvironment(onThisDisplay), output);
+        if (pid > 0) {
+            processes_.push_back(pid);
+            ++startCount_;
+        }
         EXPECT_GT(pid, 0) << "the program did not start";
         return pid;
     }
@@ -414,38 +407,51 @@ private:
         return environmentPointers_.data();
     }
 
-    pid_t Spawn(const std::string& file, std::vector<std::string> args, const posix_spawn_file_actions_t* actions,
-                char** env)
+    // Starts a process in a process group of its own, its output going to log and, when extraFd
+    // is given, that descriptor handed on as descriptor 3. It is killed when the test's process
+    // ends, however that ends.
+    static pid_t Spawn(const std::string& file, std::vector<std::string> args, char** env, const std::string& log,
+                       int extraFd = -1)
     {
         std::vector<char*> argv;
         for (std::string& arg : args) {
             argv.push_back(arg.data());
         }
         argv.push_back(nullptr);
-        pid_t pid = 0;
-        const bool isProgram = file.find('/') != std::string::npos;
-        const int failed = isProgram ? ::posix_spawn(&pid, file.c_str(), actions, nullptr, argv.data(), env)
-                                     : ::posix_spawnp(&pid, file.c_str(), actions, nullptr, argv.data(), env);
-        if (failed != 0) {
-            return -1;
+        const pid_t parent = ::getpid();
+        const pid_t pid = ::fork();
+        if (pid != 0) {
+            return pid;
         }
-        if (isProgram) {
-            processes_.push_back(pid);
-            ++startCount_;
+        // The child: only calls that are safe between fork and exec.
+        ::setpgid(0, 0);
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != parent) {
+            ::_exit(127);
         }
-        return pid;
+        const int out = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (out >= 0) {
+            ::dup2(out, 1);
+            ::dup2(out, 2);
+        }
+        if (extraFd == 3) {
+            ::fcntl(3, F_SETFD, 0);
+        } else if (extraFd >= 0) {
+            ::dup2(extraFd, 3);
+        }
+        ::execve(file.c_str(), argv.data(), env);
+        ::_exit(127);
     }
 
+    // Kills a process started here with everything it started itself (the program's message
+    // boxes run in a process of their own), and collects it.
     static void KillAndReap(pid_t pid)
     {
         if (pid <= 0) {
             return;
         }
+        ::kill(-pid, SIGKILL);
         int status = 0;
-        if (::waitpid(pid, &status, WNOHANG) != 0) {
-            return;
-        }
-        ::kill(pid, SIGKILL);
         ::waitpid(pid, &status, 0);
     }
 

@@ -1,10 +1,10 @@
 #include "DisplayFixture.h"
 
-#include "platform/Application.h"
-#include "platform/Form.h"
-#include "platform/KeyCodes.h"
-#include "platform/SystemClock.h"
-#include "platform/TextRenderer.h"
+#include "platform/toolkit/Application.h"
+#include "platform/toolkit/Form.h"
+#include "platform/toolkit/KeyCodes.h"
+#include "platform/system/SystemClock.h"
+#include "platform/toolkit/TextRenderer.h"
 
 #include <string>
 #include <vector>

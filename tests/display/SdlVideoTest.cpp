@@ -1,6 +1,6 @@
 #include "DisplayFixture.h"
 
-#include "platform/KeyCodes.h"
+#include "platform/toolkit/KeyCodes.h"
 
 #include <string>
 

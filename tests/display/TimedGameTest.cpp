@@ -7,8 +7,8 @@
 #include "services/SharedModule.h"
 
 #include "engine/CandidateData.h"
-#include "platform/Application.h"
-#include "platform/Random.h"
+#include "platform/toolkit/Application.h"
+#include "platform/system/Random.h"
 #include "platform/headless/HeadlessVideo.h"
 #include "platform/headless/VirtualClock.h"
 #include "platform/text/FontconfigTextRenderer.h"

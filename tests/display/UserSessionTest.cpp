@@ -10,9 +10,9 @@
 #include "services/TextTable.h"
 
 #include "engine/CandidateData.h"
-#include "platform/Application.h"
-#include "platform/Random.h"
-#include "platform/Utf8.h"
+#include "platform/toolkit/Application.h"
+#include "platform/system/Random.h"
+#include "platform/system/Utf8.h"
 #include "platform/headless/HeadlessVideo.h"
 #include "platform/headless/VirtualClock.h"
 #include "platform/text/FontconfigTextRenderer.h"

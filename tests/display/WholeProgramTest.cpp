@@ -2,6 +2,8 @@
 
 #include <signal.h>
 
+#include <map>
+
 namespace {
 
 using platform::Rect;
@@ -16,6 +18,11 @@ constexpr platform::Color BorderColour = Rgb(64, 64, 64);
 constexpr Rect FontNameLabel{InsideLeft + 236, InsideTop + 228, 126, 25};
 constexpr int FontNameUpX = InsideLeft + 360 + 16;
 constexpr int FontNameUpY = InsideTop + 220 + 8;
+constexpr int AboutX = InsideLeft + 160 + 32;
+constexpr int AboutY = InsideTop + 260 + 16;
+// The 800 x 598 screens, centred on 1024 x 768.
+constexpr int ScreenLeft = 112;
+constexpr int ScreenTop = 85;
 
 class WholeProgram : public ProgramOnItsOwnDisplay {
 protected:
@@ -41,6 +48,23 @@ protected:
                screen.At(Dialog.Left - 1, Dialog.Top - 1) == Black &&
                ShowsPictureAt(screen, background, InsideLeft, InsideTop, 478, 80) &&
                ShowsPictureAt(screen, background, InsideLeft, InsideTop, 220, 318);
+    }
+
+    // Whether the screen shows a built-in 800 x 600 picture as the centred window (its two
+    // bottom rows are not shown).
+    static bool ShowsScreen(const platform::Surface& screen, const char* picture)
+    {
+        const platform::Surface& shown = Pictures(picture);
+        return ShowsPictureAt(screen, shown, ScreenLeft, ScreenTop, 800, 598);
+    }
+    static const platform::Surface& Pictures(const std::string& name)
+    {
+        static std::map<std::string, platform::Surface> decoded;
+        auto found = decoded.find(name);
+        if (found == decoded.end()) {
+            found = decoded.emplace(name, BuiltInPicture(name)).first;
+        }
+        return found->second;
     }
 
     // White all round the title menu, which stands centred in front of it (x 112 to 911).
@@ -69,6 +93,48 @@ TEST_F(WholeProgram, TheDialogShowsCentredAFontArrowChangesTheFontAndAKeyClosesI
         EXPECT_NE(settings.find(key), std::string::npos) << key << " in\n" << settings;
     }
     EXPECT_TRUE(IsRunning(dravik));
+}
+
+TEST_F(WholeProgram, TheTitleStandsOnWhiteTheTutorialTurnsAPageEscComesBackAndThreeEnds)
+{
+    const pid_t dravik = StartAtTheSetupDialog();
+    ASSERT_GT(dravik, 0);
+    ASSERT_TRUE(Key("space"));
+    ASSERT_TRUE(WaitForScreen(
+        [](const platform::Surface& s) { return ShowsTheWhiteBackdrop(s) && ShowsScreen(s, "TITLE.BMP"); },
+        "title-menu"));
+
+    ASSERT_TRUE(Key("Return"));
+    ASSERT_TRUE(WaitForScreen([](const platform::Surface& s) { return ShowsScreen(s, "TUTOR0.BMP"); }, "tutorial"));
+    ASSERT_TRUE(Key("space"));
+    ASSERT_TRUE(
+        WaitForScreen([](const platform::Surface& s) { return ShowsScreen(s, "TUTOR1.BMP"); }, "tutorial-page-turned"));
+    ASSERT_TRUE(Key("Escape"));
+    ASSERT_TRUE(WaitForScreen(
+        [](const platform::Surface& s) { return ShowsTheWhiteBackdrop(s) && ShowsScreen(s, "TITLE.BMP"); },
+        "title-again"));
+
+    ASSERT_TRUE(Key("3"));
+    EXPECT_EQ(WaitForExit(dravik), 0);
+    EXPECT_TRUE(WindowsNamed().empty());
+    const std::string settings = ReadProgramFile("DRAVIK.INI");
+    EXPECT_EQ(settings.rfind("[Common]\nGameTime=180\nBGM=ON\nSFX=ON\nFont=", 0), 0u) << settings;
+}
+
+TEST_F(WholeProgram, SigtermWhileTheAboutBoxIsOpenEndsTheProgramOnceTheBoxIsClosed)
+{
+    const pid_t dravik = StartAtTheSetupDialog();
+    ASSERT_GT(dravik, 0);
+    ASSERT_TRUE(Click(AboutX, AboutY));
+    ASSERT_TRUE(WaitForWindow(1, "Copyrights Information")) << "no About box";
+    Screenshot("about-box");
+    Signal(dravik, SIGTERM);
+    EXPECT_FALSE(WaitForExit(dravik, 500).has_value()) << "the box waits to be closed";
+    const std::vector<std::string> box = WindowsNamed("Copyrights Information");
+    ASSERT_EQ(box.size(), 1u);
+    ASSERT_TRUE(RunOnDisplay("xdotool windowfocus --sync " + box.front() + " key Return"));
+    EXPECT_EQ(WaitForExit(dravik), 0);
+    EXPECT_FALSE(std::filesystem::exists(ProgramFile("DRAVIK.INI")));
 }
 
 TEST_F(WholeProgram, ASecondStartWhileTheFirstRunsShowsTheMessageAndEnds)
@@ -103,6 +169,20 @@ TEST_F(WholeProgram, SigtermEndsTheProgramTheNormalWay)
     Signal(dravik, SIGTERM);
     EXPECT_EQ(WaitForExit(dravik), 0);
     EXPECT_TRUE(WindowsNamed().empty());
+    EXPECT_EQ(ProgramOutput(), "") << "nothing is logged, not even by the sound libraries";
+}
+
+TEST_F(WholeProgram, AScreenSmallerThan800By600ShowsTheMessageAndEnds)
+{
+    ASSERT_TRUE(StartDisplay(800, 599));
+    const pid_t dravik = StartProgram();
+    ASSERT_TRUE(WaitForWindow(1, "Dravik")) << "no message";
+    Screenshot("screen-too-small");
+    const std::vector<std::string> box = WindowsNamed();
+    ASSERT_EQ(box.size(), 1u);
+    ASSERT_TRUE(RunOnDisplay("xdotool windowfocus --sync " + box.front() + " key Return"));
+    EXPECT_EQ(WaitForExit(dravik), 0);
+    EXPECT_FALSE(std::filesystem::exists(ProgramFile("DRAVIK.INI")));
 }
 
 TEST_F(WholeProgram, WithoutADisplayItSaysWhyInOneLineAndEndsWithStatusOne)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/TextRenderer.h"
+#include "platform/toolkit/TextRenderer.h"
 
 #include <cstdint>
 #include <string>

@@ -3,9 +3,9 @@
 #include "CodeUnitPatternRenderer.h"
 
 #include "engine/VantuKey.h"
-#include "platform/Application.h"
-#include "platform/Form.h"
-#include "platform/PictureBox.h"
+#include "platform/toolkit/Application.h"
+#include "platform/toolkit/Form.h"
+#include "platform/toolkit/PictureBox.h"
 #include "platform/headless/HeadlessRun.h"
 #include "platform/headless/HeadlessVideo.h"
 #include "platform/headless/VirtualClock.h"

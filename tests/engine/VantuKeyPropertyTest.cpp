@@ -1,8 +1,8 @@
 #include "engine/VantuKey.h"
-#include "platform/Application.h"
-#include "platform/Form.h"
-#include "platform/PictureBox.h"
-#include "platform/TextRenderer.h"
+#include "platform/toolkit/Application.h"
+#include "platform/toolkit/Form.h"
+#include "platform/toolkit/PictureBox.h"
+#include "platform/toolkit/TextRenderer.h"
 #include "platform/headless/HeadlessVideo.h"
 #include "platform/headless/VirtualClock.h"
 

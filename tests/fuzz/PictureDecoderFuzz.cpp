@@ -3,7 +3,7 @@
 
 #include "FuzzInput.h"
 
-#include "platform/Bmp.h"
+#include "platform/toolkit/Bmp.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -8,7 +8,7 @@
 
 #include "services/ProfileFile.h"
 
-#include "platform/Utf8.h"
+#include "platform/system/Utf8.h"
 
 #include <array>
 

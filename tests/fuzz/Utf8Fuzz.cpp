@@ -8,7 +8,7 @@
 
 #include "FuzzInput.h"
 
-#include "platform/Utf8.h"
+#include "platform/system/Utf8.h"
 #include "services/TextEncoding.h"
 
 namespace {

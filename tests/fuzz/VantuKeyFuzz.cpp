@@ -11,9 +11,9 @@
 #include "FuzzInput.h"
 
 #include "engine/VantuKey.h"
-#include "platform/Application.h"
-#include "platform/Form.h"
-#include "platform/PictureBox.h"
+#include "platform/toolkit/Application.h"
+#include "platform/toolkit/Form.h"
+#include "platform/toolkit/PictureBox.h"
 #include "platform/headless/HeadlessVideo.h"
 #include "platform/headless/VirtualClock.h"
 
@@ -36,6 +36,9 @@ constexpr std::array<std::int16_t, 11> EngineStates = {
 };
 // Enough presses for three keys and every page of the longest list.
 constexpr int MostPressesToACharacter = 64;
+// Small squares and pictures: the engine's logic does not depend on their size, and copying
+// their pixels would take most of the time of a run.
+constexpr int SquareSize = 8;
 
 bool IsDigit(char16_t unit) { return unit >= u'0' && unit <= u'9'; }
 
@@ -57,11 +60,11 @@ bool IsKeyCode(const std::u16string& code)
 struct Keypad {
     Keypad()
     {
-        form.Design(200, 200);
+        form.Design(40, 40);
         std::vector<platform::PictureBox*> pointers;
         for (int q = 0; q < 9; ++q) {
             auto box = std::make_unique<platform::PictureBox>(form);
-            box->Design(q % 3 * 40, q / 3 * 40, 32, 32);
+            box->Design(q % 3 * 10, q / 3 * 10, SquareSize, SquareSize);
             box->SetAutoRedraw(true);
             pointers.push_back(box.get());
             squares.push_back(std::move(box));
@@ -71,9 +74,10 @@ struct Keypad {
         }
         std::vector<platform::Picture> pictures;
         for (int n = 0; n < 90; ++n) {
-            pictures.push_back(platform::MakePicture(platform::Surface(32, 32, platform::Rgb(0, 0, static_cast<std::uint8_t>(n)))));
+            const platform::Color colour = platform::Rgb(0, 0, static_cast<std::uint8_t>(n));
+            pictures.push_back(platform::MakePicture(platform::Surface(SquareSize, SquareSize, colour)));
         }
-        const std::vector<platform::Picture> zeroKey{platform::MakePicture(platform::Surface(32, 32))};
+        const std::vector<platform::Picture> zeroKey{platform::MakePicture(platform::Surface(SquareSize, SquareSize))};
         form.Show();
         app.RunPending();
         fuzz::Require(engine.Initialize(pointers, zeroKey, pictures) == VantuKey::True, "the engine initialises");

@@ -1,4 +1,4 @@
-#include "platform/Bmp.h"
+#include "platform/toolkit/Bmp.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "platform/Files.h"
-#include "platform/InstanceLock.h"
+#include "platform/system/Files.h"
+#include "platform/system/InstanceLock.h"
 
 #include <gtest/gtest.h>
 

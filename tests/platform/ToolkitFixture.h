@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Application.h"
-#include "platform/TextRenderer.h"
+#include "platform/toolkit/Application.h"
+#include "platform/toolkit/TextRenderer.h"
 #include "platform/headless/HeadlessRun.h"
 #include "platform/headless/HeadlessVideo.h"
 #include "platform/headless/VirtualClock.h"

@@ -1,11 +1,11 @@
 #include "ToolkitFixture.h"
 
-#include "platform/BlockCopy.h"
-#include "platform/Form.h"
-#include "platform/KeyCodes.h"
-#include "platform/Label.h"
-#include "platform/PictureBox.h"
-#include "platform/Timer.h"
+#include "platform/toolkit/BlockCopy.h"
+#include "platform/toolkit/Form.h"
+#include "platform/toolkit/KeyCodes.h"
+#include "platform/toolkit/Label.h"
+#include "platform/toolkit/PictureBox.h"
+#include "platform/toolkit/Timer.h"
 
 #include <functional>
 #include <memory>

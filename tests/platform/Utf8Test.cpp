@@ -1,4 +1,4 @@
-#include "platform/Utf8.h"
+#include "platform/system/Utf8.h"
 
 #include "fixtures/BrokenUtf8.h"
 

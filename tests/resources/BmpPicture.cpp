@@ -1,6 +1,6 @@
 #include "resources/BmpPicture.h"
 
-#include "platform/Bmp.h"
+#include "platform/toolkit/Bmp.h"
 
 std::optional<BmpPicture> BmpPicture::Decode(std::span<const std::uint8_t> bytes)
 {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <span>
 
-#include "platform/Surface.h"
+#include "platform/toolkit/Surface.h"
 
 // A built-in picture as the program sees it (decoded by the program's own BMP reader), with the
 // colour depth that its file header declares.

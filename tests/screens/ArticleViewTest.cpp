@@ -5,7 +5,7 @@
 
 #include "services/ArticleLoader.h"
 
-#include "platform/Bmp.h"
+#include "platform/toolkit/Bmp.h"
 #include "resources/BuiltInFiles.h"
 
 #include <functional>

@@ -4,8 +4,8 @@
 #include "screens/FrmGame.h"
 #include "screens/FrmResult.h"
 
-#include "platform/Bmp.h"
-#include "platform/KeyCodes.h"
+#include "platform/toolkit/Bmp.h"
+#include "platform/toolkit/KeyCodes.h"
 #include "resources/BuiltInFiles.h"
 
 #include <algorithm>

@@ -1,5 +1,7 @@
 #include "screens/PractiseFixture.h"
 
+#include "platform/toolkit/KeyCodes.h"
+
 #include <algorithm>
 
 using screens::ArticleView;
@@ -317,4 +319,28 @@ TEST_F(FrmPractiseAt120Dpi, TheWindowAndItsKeypadKeepTheirPixelSizes)
     EXPECT_EQ(TypingGlyph(0, Yellow), u"三");
     ClickAt(SquareMiddleX(0), SquareMiddleY(0));
     EXPECT_EQ(Engine().VantuString(), u"7");
+}
+
+TEST_F(FrmPractiseTest, TheTitleMenusOneOpensPracticeAndTheTitleMusicPlaysOn)
+{
+    folder.Write("MEDIA/TITLE.MID", "MThd");
+    WriteOnlyArticle(folder, "DOCEX/", TypedArticle);
+    windows.Title().Show();
+    Run();
+    ASSERT_FALSE(music.Commands.empty());
+    music.Commands.clear();
+
+    video.PushKey(platform::KeyCode::Digit0 + 1, u'1'); // the main keyboard's 1
+    Run();
+    ASSERT_TRUE(Practise().Visible());
+    EXPECT_FALSE(windows.Title().Visible());
+    // The 1 chose practice; it typed nothing there.
+    EXPECT_EQ(View().CursorPos, 0);
+    EXPECT_TRUE(sounds.Played.empty());
+    EXPECT_EQ(TypingGlyph(0, Yellow), u"三");
+    Advance(3000);
+    for (const std::string& command : music.Commands) {
+        EXPECT_EQ(command.find("stop"), std::string::npos) << command;
+        EXPECT_EQ(command.find("close"), std::string::npos) << command;
+    }
 }

@@ -4,8 +4,8 @@
 #include "screens/FrmResult.h"
 #include "screens/FrmTitle.h"
 
-#include "platform/Bmp.h"
-#include "platform/KeyCodes.h"
+#include "platform/toolkit/Bmp.h"
+#include "platform/toolkit/KeyCodes.h"
 #include "platform/text/FontconfigTextRenderer.h"
 #include "resources/BuiltInFiles.h"
 

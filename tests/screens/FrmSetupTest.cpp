@@ -3,7 +3,7 @@
 #include "screens/FrmResult.h"
 #include "screens/FrmTitle.h"
 
-#include "platform/KeyCodes.h"
+#include "platform/toolkit/KeyCodes.h"
 #include "resources/BuiltInFiles.h"
 
 #include <filesystem>
@@ -487,8 +487,12 @@ TEST_F(SetupDialog, ClosingPutsUpTheWhiteBackdropOverTheWholeScreenBehindTheTitl
     EXPECT_EQ(backdrop.Top, 0);
     EXPECT_EQ(backdrop.Width, 1024);
     EXPECT_EQ(backdrop.Height, 768);
-    EXPECT_EQ(Pixel(1023, 767), platform::Rgb(255, 255, 255));
-    EXPECT_EQ(Pixel(1023, 0), platform::Rgb(255, 255, 255));
+    // White all round the centred title menu (112 to 911 across, 85 to 682 down).
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{111, 400}, std::pair{912, 400}, std::pair{500, 84},
+                               std::pair{500, 683}, std::pair{1023, 767}}) {
+        EXPECT_EQ(Pixel(x, y), platform::Rgb(255, 255, 255)) << x << "," << y;
+    }
+    EXPECT_NE(Pixel(112, 85), platform::Rgb(255, 255, 255));
     const std::vector<platform::Form*> shown = app.VisibleForms();
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0], &windows.ClipArt());
@@ -564,5 +568,37 @@ TEST_F(SetupDialog, MediaPicturesReplaceTheBackgroundsAndLoadTheirWindowsBeforeT
     EXPECT_TRUE(DialogIsUp());
     EXPECT_EQ(app.ActiveForm(), &Dialog());
 }
+
+} // namespace
+
+namespace {
+
+// The result screen takes the font when it loads: at start-up when its media picture is there
+// (before the dialog can change the font), else at its first use after the dialog has closed.
+class SetupResultFont : public SetupDialog, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SetupResultFont, IsTheStartUpFontWithTheResultPictureAndElseTheDialogsChoice)
+{
+    const bool withPicture = GetParam();
+    text.InstalledFonts = {u"Alpha", u"Bravo"};
+    WriteSettings("[Common]\nFont=Alpha\n");
+    if (withPicture) {
+        folder.Write("MEDIA/00000004.BMP", BmpFile(4, 4, platform::Rgb(1, 2, 3)));
+    }
+    Start();
+    ASSERT_EQ(Dialog().LblFontName.Caption(), u"Alpha");
+    EXPECT_EQ(windows.HasResult(), withPicture);
+    Press(Dialog().LblFontNameDn);
+    ASSERT_EQ(Dialog().LblFontName.Caption(), u"Bravo");
+    Press(Dialog().LblOK);
+    // The first game writes its score into the result screen: it loads then, if not before.
+    windows.Result().Load();
+    const std::u16string expected = withPicture ? u"Alpha" : u"Bravo";
+    EXPECT_EQ(windows.Result().LblCPM.Font().Name, expected);
+    EXPECT_EQ(windows.Result().LblCPMBG.Font().Name, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(ResultPicture, SetupResultFont, ::testing::Bool(),
+                         [](const auto& c) { return std::string(c.param ? "Present" : "Missing"); });
 
 } // namespace

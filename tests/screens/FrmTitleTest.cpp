@@ -6,8 +6,8 @@
 #include "screens/FrmTitle.h"
 #include "screens/FrmTutorial.h"
 
-#include "platform/Bmp.h"
-#include "platform/KeyCodes.h"
+#include "platform/toolkit/Bmp.h"
+#include "platform/toolkit/KeyCodes.h"
 #include "resources/BuiltInFiles.h"
 
 #include <functional>

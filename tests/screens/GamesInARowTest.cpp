@@ -7,7 +7,7 @@
 #include "screens/FrmTitle.h"
 #include "screens/FrmTutorial.h"
 
-#include "platform/KeyCodes.h"
+#include "platform/toolkit/KeyCodes.h"
 
 #include <malloc.h>
 

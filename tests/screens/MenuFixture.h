@@ -4,8 +4,8 @@
 
 #include "screens/FrmTitle.h"
 
-#include "platform/Form.h"
-#include "platform/KeyCodes.h"
+#include "platform/toolkit/Form.h"
+#include "platform/toolkit/KeyCodes.h"
 
 #include <string>
 #include <vector>

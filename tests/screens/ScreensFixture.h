@@ -8,8 +8,8 @@
 
 #include "services/SharedModule.h"
 
-#include "platform/Bmp.h"
-#include "platform/Random.h"
+#include "platform/toolkit/Bmp.h"
+#include "platform/system/Random.h"
 
 #include <gtest/gtest.h>
 

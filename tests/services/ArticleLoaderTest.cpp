@@ -3,7 +3,7 @@
 #include "services/ArticleLoader.h"
 #include "services/TextTable.h"
 
-#include "platform/Files.h"
+#include "platform/system/Files.h"
 
 #include <string>
 

@@ -2,9 +2,9 @@
 
 #include "services/MediaPictures.h"
 
-#include "platform/Bmp.h"
-#include "platform/Form.h"
-#include "platform/PictureHolder.h"
+#include "platform/toolkit/Bmp.h"
+#include "platform/toolkit/Form.h"
+#include "platform/toolkit/PictureHolder.h"
 
 #include <string>
 #include <vector>

@@ -2,10 +2,10 @@
 
 #include "services/PictureTransitions.h"
 
-#include "platform/Form.h"
-#include "platform/PictureBox.h"
-#include "platform/Random.h"
-#include "platform/Timer.h"
+#include "platform/toolkit/Form.h"
+#include "platform/toolkit/PictureBox.h"
+#include "platform/system/Random.h"
+#include "platform/toolkit/Timer.h"
 
 #include <functional>
 #include <set>

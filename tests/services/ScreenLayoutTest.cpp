@@ -2,9 +2,9 @@
 
 #include "services/ScreenLayout.h"
 
-#include "platform/Form.h"
-#include "platform/Label.h"
-#include "platform/PictureBox.h"
+#include "platform/toolkit/Form.h"
+#include "platform/toolkit/Label.h"
+#include "platform/toolkit/PictureBox.h"
 
 using services::ScreenLayout;
 

@@ -3,8 +3,8 @@
 #include "services/LiveSettings.h"
 #include "services/ModuleValues.h"
 
-#include "platform/Application.h"
-#include "platform/TextRenderer.h"
+#include "platform/toolkit/Application.h"
+#include "platform/toolkit/TextRenderer.h"
 #include "platform/audio/MusicDevice.h"
 #include "platform/audio/SoundPlayer.h"
 #include "platform/headless/HeadlessRun.h"

@@ -3,7 +3,7 @@
 #include "services/ProfileFile.h"
 #include "services/SettingsReader.h"
 
-#include "platform/Utf8.h"
+#include "platform/system/Utf8.h"
 
 #include "fixtures/BrokenUtf8.h"
 

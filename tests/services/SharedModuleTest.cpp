@@ -2,10 +2,10 @@
 
 #include "services/SharedModule.h"
 
-#include "platform/Bmp.h"
-#include "platform/Form.h"
-#include "platform/PictureHolder.h"
-#include "platform/Timer.h"
+#include "platform/toolkit/Bmp.h"
+#include "platform/toolkit/Form.h"
+#include "platform/toolkit/PictureHolder.h"
+#include "platform/toolkit/Timer.h"
 
 using services::SharedModule;
 

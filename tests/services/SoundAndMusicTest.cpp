@@ -3,8 +3,8 @@
 #include "services/BackgroundMusic.h"
 #include "services/SoundEffects.h"
 
-#include "platform/Form.h"
-#include "platform/Timer.h"
+#include "platform/toolkit/Form.h"
+#include "platform/toolkit/Timer.h"
 #include "platform/audio/ShortPathName.h"
 
 #include <string>

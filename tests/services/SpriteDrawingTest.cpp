@@ -2,8 +2,8 @@
 
 #include "services/SpriteDrawing.h"
 
-#include "platform/Form.h"
-#include "platform/PictureBox.h"
+#include "platform/toolkit/Form.h"
+#include "platform/toolkit/PictureBox.h"
 
 #include <string>
 
