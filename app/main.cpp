@@ -59,7 +59,7 @@ int main()
     platform::SystemClock clock;
     platform::Random random;
     platform::Application app(*video, clock, text);
-    video->SetIcon(platform::LoadPicture(resources::BuiltInFile("ICON.BMP")));
+    video->SetIcon(resources::BuiltInPicture("ICON.BMP"));
 
     platform::DeferredMixerAudio audio(clock);
     services::SharedModule module(app, random, audio.Sounds(), audio.Music(), platform::LoadPictureFile);
@@ -70,7 +70,7 @@ int main()
     // before the dialog is up, are made behind it. A start-up that refused to run makes neither.
     app.RunPending();
     if (!app.HasEnded()) {
-        video->SetHandCursorPicture(platform::LoadPicture(resources::BuiltInFile("CURSOR.BMP")), HandHotX, HandHotY);
+        video->SetHandCursorPicture(resources::BuiltInPicture("CURSOR.BMP"), HandHotX, HandHotY);
         audio.Open();
         app.Run();
     }

@@ -4,6 +4,8 @@
 
 #include "resources/BuiltInFileTable.h"
 
+#include "platform/toolkit/Bmp.h"
+
 namespace resources {
 
 std::span<const std::uint8_t> BuiltInFile(std::string_view name)
@@ -16,5 +18,7 @@ std::span<const std::uint8_t> BuiltInFile(std::string_view name)
     }
     return {found->begin, found->end};
 }
+
+platform::Picture BuiltInPicture(std::string_view name) { return platform::LoadPicture(BuiltInFile(name)); }
 
 } // namespace resources

@@ -2,7 +2,6 @@
 
 #include "services/SharedModule.h"
 
-#include "platform/toolkit/Bmp.h"
 #include "resources/BuiltInFiles.h"
 
 namespace screens {
@@ -39,7 +38,7 @@ void DesignStrip(platform::PictureBox& box, platform::Color backColor)
 void DesignSpriteBox(platform::PictureBox& box, const char* pictureName)
 {
     DesignHiddenBox(box, FingerSize, FingerSize, platform::PaletteColor(0));
-    box.SetPicture(platform::LoadPicture(resources::BuiltInFile(pictureName)));
+    box.SetPicture(resources::BuiltInPicture(pictureName));
 }
 
 } // namespace

@@ -3,12 +3,12 @@
 #include "screens/FrmClipArt.h"
 #include "screens/FrmResult.h"
 #include "screens/ProgramWindows.h"
+#include "screens/TypedKeys.h"
 
 #include "services/NumericValue.h"
 #include "services/SharedModule.h"
 
 #include "platform/toolkit/Application.h"
-#include "platform/toolkit/Bmp.h"
 #include "resources/BuiltInFiles.h"
 
 #include <algorithm>
@@ -40,22 +40,10 @@ constexpr float SquareFontPoints = 24.0f;
 constexpr int ZeroKeyEntry = 9;
 constexpr int KeypadGroups = 10;
 constexpr int SquareCount = 9;
-// The article text's end marker.
-constexpr char16_t EndMarker = u'\u2605';
 // A day on the clock of seconds since midnight.
 constexpr float SecondsPerDay = 86400.0f;
 // An early end this soon after typing opened scores "00".
 constexpr float ShortestScoredGame = 10.0f;
-
-// Character codes of the key road.
-constexpr std::int16_t KeyBackspace = 8;
-constexpr std::int16_t KeyEscape = 27;
-constexpr std::int16_t KeySpace = 32;
-constexpr std::int16_t KeyPeriod = 46;
-constexpr std::int16_t KeyDigit0 = 48;
-constexpr std::int16_t KeyDigit9 = 57;
-
-platform::Picture BuiltInPicture(const std::string& name) { return platform::LoadPicture(resources::BuiltInFile(name)); }
 
 template <std::size_t... I>
 std::array<platform::PictureBox, sizeof...(I)> MakeBoxes(platform::Form& owner, std::index_sequence<I...>)
@@ -123,24 +111,26 @@ FrmGame::FrmGame(ProgramWindows& windows)
         key->SetBackColor(white);
         key->HandCursor = true;
     }
-    PicVantuSquareOK.SetPicture(BuiltInPicture("KEYOK.BMP"));
-    PicVantuSquareDel.SetPicture(BuiltInPicture("KEYDEL.BMP"));
+    PicVantuSquareOK.SetPicture(resources::BuiltInPicture("KEYOK.BMP"));
+    PicVantuSquareDel.SetPicture(resources::BuiltInPicture("KEYDEL.BMP"));
     PicVantuSquareOK.MouseDown = [this](int, int, float, float) { PicVantuSquareOK_MouseDown(); };
     PicVantuSquareDel.MouseDown = [this](int, int, float, float) { PicVantuSquareDel_MouseDown(); };
 
     // The box is drawn opaque: its mask is plain black.
-    DesignHiddenBox(PicVantuBox, VantuBoxWidth, VantuBoxHeight, white, BuiltInPicture("VANTUBOX.BMP"));
+    DesignHiddenBox(PicVantuBox, VantuBoxWidth, VantuBoxHeight, white, resources::BuiltInPicture("VANTUBOX.BMP"));
     DesignHiddenBox(PicVantuBoxMask, VantuBoxWidth, VantuBoxMaskHeight, black);
     for (int i = 0; i < 3; ++i) {
-        DesignHiddenBox(PicMsgA[i], MessageWidth, MessageHeight, black, BuiltInPicture(NumberedName("MSG", i)));
+        DesignHiddenBox(PicMsgA[i], MessageWidth, MessageHeight, black,
+                        resources::BuiltInPicture(NumberedName("MSG", i)));
         DesignHiddenBox(PicMsgAMask[i], MessageWidth, MessageHeight, white,
-                        BuiltInPicture(NumberedName("MSGMASK", i)));
+                        resources::BuiltInPicture(NumberedName("MSGMASK", i)));
         DesignHiddenBox(PicClipA[i], DigitSize, DigitSize, white);
     }
     DesignHiddenBox(PicClipB, MessageWidth, MessageHeight, white);
     for (int d = 0; d < 10; ++d) {
-        DesignHiddenBox(PicDigitA[d], DigitSize, DigitSize, black, BuiltInPicture(NumberedName("DIGIT", d)));
-        DesignHiddenBox(PicDigitAMask[d], DigitSize, DigitSize, white, BuiltInPicture(NumberedName("DIGITMASK", d)));
+        DesignHiddenBox(PicDigitA[d], DigitSize, DigitSize, black, resources::BuiltInPicture(NumberedName("DIGIT", d)));
+        DesignHiddenBox(PicDigitAMask[d], DigitSize, DigitSize, white,
+                        resources::BuiltInPicture(NumberedName("DIGITMASK", d)));
     }
 }
 
@@ -355,27 +345,27 @@ void FrmGame::Form_KeyPress(std::int16_t KeyAscii)
     if (GameTick < TickFirstCountdown || GameTick > TickLastCountdown) {
         return;
     }
-    if (View.CursorChar() == EndMarker || KeyAscii == KeyEscape) {
+    if (View.CursorChar() == services::ArticleLoader::EndMarker || KeyAscii == TypedKey::Escape) {
         GameTick = TickEarlyEnd;
         return;
     }
     services::SharedModule& module = windows_.Module();
-    if (KeyAscii == KeySpace) {
+    if (KeyAscii == TypedKey::Space) {
         SkipCursorChar();
-    } else if (KeyAscii == KeyBackspace && !View.AtLineStart()) {
+    } else if (KeyAscii == TypedKey::Backspace && !View.AtLineStart()) {
         // No sound, no mark changes, and the key code typed so far stays.
         View.DrawCursorChar(u"", services::FlagFalse);
         View.RecolourPrevChar(ArticleView::Black);
         View.StepCursor(-2);
-    } else if (KeyAscii >= KeyDigit0 && KeyAscii <= KeyDigit9) {
-        const std::u16string chosen = KeyEngine->KeyPress(static_cast<std::int16_t>(KeyAscii - KeyDigit0));
+    } else if (KeyAscii >= TypedKey::Digit0 && KeyAscii <= TypedKey::Digit9) {
+        const std::u16string chosen = KeyEngine->KeyPress(static_cast<std::int16_t>(KeyAscii - TypedKey::Digit0));
         if (chosen.empty()) {
             // The key code goes on, or a page turned: the engine is not reset.
             module.Sfx.PlaySfx("01000002");
         } else {
             TakeChosenChar(chosen);
         }
-    } else if (KeyAscii == KeyPeriod) {
+    } else if (KeyAscii == TypedKey::Period) {
         module.Sfx.PlaySfx("01000002");
         KeyEngine->Reset();
     }
@@ -439,9 +429,9 @@ void FrmGame::PicVantuSquare_MouseDown(int Index)
     }
 }
 
-void FrmGame::PicVantuSquareOK_MouseDown() { Form_KeyPress(KeyDigit0); }
+void FrmGame::PicVantuSquareOK_MouseDown() { Form_KeyPress(TypedKey::Digit0); }
 
-void FrmGame::PicVantuSquareDel_MouseDown() { Form_KeyPress(KeyPeriod); }
+void FrmGame::PicVantuSquareDel_MouseDown() { Form_KeyPress(TypedKey::Period); }
 
 double FrmGame::GameLength() const { return services::NumericValue(windows_.Module().GameTimeCaption()); }
 

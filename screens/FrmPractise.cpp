@@ -3,10 +3,10 @@
 #include "screens/FrmClipArt.h"
 #include "screens/FrmTitle.h"
 #include "screens/ProgramWindows.h"
+#include "screens/TypedKeys.h"
 
 #include "services/SharedModule.h"
 
-#include "platform/toolkit/Bmp.h"
 #include "resources/BuiltInFiles.h"
 
 #include <algorithm>
@@ -15,15 +15,6 @@
 namespace screens {
 
 namespace {
-
-// Character codes of the keys the road knows.
-constexpr std::int16_t KeyBackspace = 8;
-constexpr std::int16_t KeyEsc = 27;
-constexpr std::int16_t KeySpace = 32;
-constexpr std::int16_t KeyPeriod = 46;
-constexpr std::int16_t KeyZero = 48;
-constexpr std::int16_t KeyNine = 57;
-constexpr char16_t EndMarker = u'\u2605';
 
 constexpr const char* RightCharacterSound = "02000001";
 constexpr const char16_t* CannotInitialize = u"Cannot initialize VantuCIP";
@@ -61,8 +52,6 @@ template <class Control, std::size_t N> std::array<Control, N> MakeControls(plat
 {
     return MakeEach<Control>(owner, std::make_index_sequence<N>{});
 }
-
-platform::Picture BuiltInPicture(const char* name) { return platform::LoadPicture(resources::BuiltInFile(name)); }
 
 int SquareColumnOffset(int i) { return FrmPractise::SquarePitch * (i % 3); }
 int SquareRowTop(int i) { return FrmPractise::SquareTop + FrmPractise::SquarePitch * (i / 3); }
@@ -110,13 +99,13 @@ void FrmPractise::DesignControls()
         LblVantuSquare[i].MouseDown = [this, i](int, int, float, float) { PicVantuSquare_MouseDown(i); };
     }
     DesignKeypadBox(PicVantuSquareOK, OkLeft, KeysTop, OkWidth, KeyHeight);
-    PicVantuSquareOK.SetPicture(BuiltInPicture("KEYOK.BMP"));
+    PicVantuSquareOK.SetPicture(resources::BuiltInPicture("KEYOK.BMP"));
     DesignClickArea(LblVantuSquareOK, OkLabelLeft, KeysTop, OkLabelWidth, KeyLabelSize);
     DesignKeypadBox(PicVantuSquareDel, DelLeft, KeysTop, KeyHeight, KeyHeight);
-    PicVantuSquareDel.SetPicture(BuiltInPicture("KEYDEL.BMP"));
+    PicVantuSquareDel.SetPicture(resources::BuiltInPicture("KEYDEL.BMP"));
     DesignClickArea(LblVantuSquareDel, DelLabelLeft, KeysTop, KeyLabelSize, KeyLabelSize);
-    const auto typeZero = [this](int, int, float, float) { OnKeyPress(KeyZero); };
-    const auto typePeriod = [this](int, int, float, float) { OnKeyPress(KeyPeriod); };
+    const auto typeZero = [this](int, int, float, float) { OnKeyPress(TypedKey::Digit0); };
+    const auto typePeriod = [this](int, int, float, float) { OnKeyPress(TypedKey::Period); };
     PicVantuSquareOK.MouseDown = typeZero;
     LblVantuSquareOK.MouseDown = typeZero;
     PicVantuSquareDel.MouseDown = typePeriod;
@@ -124,7 +113,7 @@ void FrmPractise::DesignControls()
 
     DesignKeypadBox(PicVantuBox, 0, 0, VantuBoxWidth, VantuBoxHeight);
     PicVantuBox.HandCursor = false;
-    PicVantuBox.SetPicture(BuiltInPicture("VANTUBOX.BMP"));
+    PicVantuBox.SetPicture(resources::BuiltInPicture("VANTUBOX.BMP"));
     // The plain black mask makes the box opaque.
     DesignKeypadBox(PicVantuBoxMask, 0, 0, VantuBoxWidth, VantuBoxHeight);
     PicVantuBoxMask.HandCursor = false;
@@ -253,17 +242,17 @@ void FrmPractise::OnKeyPress(std::int16_t KeyAscii)
 {
     Guidance.ResetHint();
 
-    if (View.CursorChar() == EndMarker || KeyAscii == KeyEsc) {
+    if (View.CursorChar() == services::ArticleLoader::EndMarker || KeyAscii == TypedKey::Escape) {
         windows_.Title().Show();
         Hide();
         return;
     }
-    if (KeyAscii == KeySpace) {
+    if (KeyAscii == TypedKey::Space) {
         // A skip plays no sound and sets no mark.
         PassCursorCharacter(ArticleView::LightRed);
         return;
     }
-    if (KeyAscii == KeyBackspace) {
+    if (KeyAscii == TypedKey::Backspace) {
         // Backspace never leaves the line.
         if (!View.AtLineStart()) {
             View.DrawCursorChar(u"", services::FlagFalse);
@@ -273,8 +262,8 @@ void FrmPractise::OnKeyPress(std::int16_t KeyAscii)
         }
         return;
     }
-    if (KeyAscii >= KeyZero && KeyAscii <= KeyNine) {
-        const auto digit = static_cast<std::int16_t>(KeyAscii - KeyZero);
+    if (KeyAscii >= TypedKey::Digit0 && KeyAscii <= TypedKey::Digit9) {
+        const auto digit = static_cast<std::int16_t>(KeyAscii - TypedKey::Digit0);
         if (!Guidance.IsDigitRight(digit)) {
             // The engine never sees it: the key code typed so far stays.
             Guidance.AnswerWrongDigit();
@@ -295,7 +284,7 @@ void FrmPractise::OnKeyPress(std::int16_t KeyAscii)
         PassCursorCharacter(ArticleView::LightBlue);
         return;
     }
-    if (KeyAscii == KeyPeriod) {
+    if (KeyAscii == TypedKey::Period) {
         // Cancels the key code; "." is never tested and never reaches the engine's KeyPress.
         Guidance.ShowPromptPair(PractiseGuidance::ChooseCharacteristicPair);
         KeyEngine->Reset();

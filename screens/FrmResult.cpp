@@ -6,7 +6,6 @@
 #include "services/SharedModule.h"
 
 #include "platform/toolkit/Application.h"
-#include "platform/toolkit/Bmp.h"
 #include "resources/BuiltInFiles.h"
 
 namespace screens {
@@ -40,7 +39,7 @@ void DesignScoreLabel(platform::Label& label, int left, int top, platform::Color
 FrmResult::FrmResult(ProgramWindows& windows) : Form(windows.App(), platform::ScaleMode::Twips), windows_(windows)
 {
     Design(800, 598);
-    SetPicture(platform::LoadPicture(resources::BuiltInFile("RESULT.BMP")));
+    SetPicture(resources::BuiltInPicture("RESULT.BMP"));
     HandCursor = true; // the pointing hand over the whole window
     DesignScoreLabel(LblCPMBG, ScoreLeft + ShadowOffset, ScoreTop + ShadowOffset, ShadowColor);
     DesignScoreLabel(LblCPM, ScoreLeft, ScoreTop, ScoreColor);

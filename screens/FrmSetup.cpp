@@ -12,7 +12,6 @@
 #include "services/SharedModule.h"
 #include "services/TextEncoding.h"
 
-#include "platform/toolkit/Bmp.h"
 #include "resources/BuiltInFiles.h"
 
 #include <utility>
@@ -109,7 +108,7 @@ FrmSetup::FrmSetup(ProgramWindows& windows)
     : Form(windows.App(), platform::ScaleMode::Twips, platform::BorderStyle::FixedSingle), windows_(windows)
 {
     Design(DialogWidth, DialogHeight);
-    SetPicture(platform::LoadPicture(resources::BuiltInFile("SETUP.BMP")));
+    SetPicture(resources::BuiltInPicture("SETUP.BMP"));
     DesignControls();
     TmrMMBGM.SetInterval(MusicRepeatInterval);
 

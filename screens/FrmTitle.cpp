@@ -8,7 +8,6 @@
 
 #include "services/SharedModule.h"
 
-#include "platform/toolkit/Bmp.h"
 #include "platform/toolkit/KeyCodes.h"
 #include "resources/BuiltInFiles.h"
 
@@ -52,7 +51,7 @@ void CoverWindow(platform::PictureBox& box, const platform::Form& window)
 FrmTitle::FrmTitle(ProgramWindows& windows) : Form(windows.App(), platform::ScaleMode::Twips), windows_(windows)
 {
     Design(800, 598);
-    SetPicture(platform::LoadPicture(resources::BuiltInFile("TITLE.BMP")));
+    SetPicture(resources::BuiltInPicture("TITLE.BMP"));
 
     DesignHotArea(LblTutorial, TutorialLeft, HotAreaWidth);
     DesignHotArea(LblPractise, PractiseLeft, HotAreaWidth);

@@ -5,7 +5,6 @@
 
 #include "services/SharedModule.h"
 
-#include "platform/toolkit/Bmp.h"
 #include "platform/toolkit/KeyCodes.h"
 #include "resources/BuiltInFiles.h"
 
@@ -37,7 +36,7 @@ void CoverWindow(platform::PictureBox& box, const platform::Form& window)
 
 platform::Picture PagePicture(int page)
 {
-    return platform::LoadPicture(resources::BuiltInFile("TUTOR" + std::to_string(page) + ".BMP"));
+    return resources::BuiltInPicture("TUTOR" + std::to_string(page) + ".BMP");
 }
 
 } // namespace

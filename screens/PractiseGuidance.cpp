@@ -4,7 +4,6 @@
 
 #include "services/SharedModule.h"
 
-#include "platform/toolkit/Bmp.h"
 #include "resources/BuiltInFiles.h"
 
 namespace screens {
@@ -62,7 +61,7 @@ PractiseGuidance::PractiseGuidance(FrmPractise& window, services::SharedModule& 
     }
     ImgPimokoFace.Design(FaceLeft, FaceTop, FaceSize, FaceSize);
     ImgPimokoFace.SetVisible(false);
-    ImgPimokoFace.SetPicture(platform::LoadPicture(resources::BuiltInFile("FACE.BMP")));
+    ImgPimokoFace.SetPicture(resources::BuiltInPicture("FACE.BMP"));
     TmrHintFlash.SetInterval(HintFlashIntervalMs);
     TmrHintFlash.SetEnabled(false);
     TmrHintFlash.Tick = [this] { TmrHintFlash_Timer(); };

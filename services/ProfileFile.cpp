@@ -31,26 +31,6 @@ struct ProfileText {
 
 bool IsUtf16(TextForm form) { return form == TextForm::Utf16Le || form == TextForm::Utf16Be; }
 
-// UTF-8 of one UTF-16 unit or pair, the lone surrogates included.
-void AppendUnitsAsUtf8(std::string& out, char32_t c)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 std::string Utf16BytesAsText(std::string_view bytes, bool bigEndian)
 {
     std::string text;
@@ -69,7 +49,7 @@ std::string Utf16BytesAsText(std::string_view bytes, bool bigEndian)
                 i += 2;
             }
         }
-        AppendUnitsAsUtf8(text, c);
+        platform::AppendUtf8(text, c);
     }
     return text;
 }
