@@ -1,5 +1,7 @@
 #include "screens/ArticleView.h"
 
+#include "screens/ControlDesign.h"
+
 #include "services/SharedModule.h"
 
 #include "resources/BuiltInFiles.h"
@@ -17,16 +19,6 @@ constexpr float StripFontPoints = 72.0f;
 constexpr int FlashIntervalMs = 500;
 // Text-table entry of the blank line: twenty ideographic spaces.
 constexpr std::int16_t BlankLineEntry = 31;
-
-void DesignHiddenBox(platform::PictureBox& box, int width, int height, platform::Color backColor)
-{
-    box.Design(0, 0, width, height);
-    box.SetVisible(false);
-    box.ScaleMode = platform::ScaleMode::Pixels;
-    box.SetBackColor(backColor);
-    // A hidden box draws and reads only through its persistent image.
-    box.SetAutoRedraw(true);
-}
 
 void DesignStrip(platform::PictureBox& box, platform::Color backColor)
 {

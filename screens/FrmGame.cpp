@@ -1,5 +1,6 @@
 #include "screens/FrmGame.h"
 
+#include "screens/ControlDesign.h"
 #include "screens/FrmClipArt.h"
 #include "screens/FrmResult.h"
 #include "screens/ProgramWindows.h"
@@ -45,32 +46,6 @@ constexpr float SecondsPerDay = 86400.0f;
 // An early end this soon after typing opened scores "00".
 constexpr float ShortestScoredGame = 10.0f;
 
-template <std::size_t... I>
-std::array<platform::PictureBox, sizeof...(I)> MakeBoxes(platform::Form& owner, std::index_sequence<I...>)
-{
-    return {{(static_cast<void>(I), platform::PictureBox{owner})...}};
-}
-
-template <std::size_t N> std::array<platform::PictureBox, N> MakeBoxes(platform::Form& owner)
-{
-    return MakeBoxes(owner, std::make_index_sequence<N>{});
-}
-
-// A hidden box that serves as a sprite, a mask or a background save: it draws and is read only
-// through its persistent image.
-void DesignHiddenBox(platform::PictureBox& box, int width, int height, platform::Color backColor,
-                     platform::Picture picture = {})
-{
-    box.Design(0, 0, width, height);
-    box.SetVisible(false);
-    box.ScaleMode = platform::ScaleMode::Pixels;
-    box.SetBackColor(backColor);
-    box.SetAutoRedraw(true);
-    if (picture) {
-        box.SetPicture(std::move(picture));
-    }
-}
-
 std::string NumberedName(const char* stem, int number)
 {
     return std::string(stem) + std::to_string(number) + ".BMP";
@@ -79,9 +54,11 @@ std::string NumberedName(const char* stem, int number)
 } // namespace
 
 FrmGame::FrmGame(ProgramWindows& windows)
-    : Form(windows.App(), platform::ScaleMode::Pixels), PicVantuSquare(MakeBoxes<9>(*this)),
-      PicMsgA(MakeBoxes<3>(*this)), PicMsgAMask(MakeBoxes<3>(*this)), PicDigitA(MakeBoxes<10>(*this)),
-      PicDigitAMask(MakeBoxes<10>(*this)), PicClipA(MakeBoxes<3>(*this)),
+    : Form(windows.App(), platform::ScaleMode::Pixels), PicVantuSquare(MakeControls<platform::PictureBox, 9>(*this)),
+      PicMsgA(MakeControls<platform::PictureBox, 3>(*this)), PicMsgAMask(MakeControls<platform::PictureBox, 3>(*this)),
+      PicDigitA(MakeControls<platform::PictureBox, 10>(*this)),
+      PicDigitAMask(MakeControls<platform::PictureBox, 10>(*this)),
+      PicClipA(MakeControls<platform::PictureBox, 3>(*this)),
       View(*this, windows.Module(), false), windows_(windows)
 {
     Design(800, 598);

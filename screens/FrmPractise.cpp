@@ -1,5 +1,6 @@
 #include "screens/FrmPractise.h"
 
+#include "screens/ControlDesign.h"
 #include "screens/FrmClipArt.h"
 #include "screens/FrmTitle.h"
 #include "screens/ProgramWindows.h"
@@ -41,17 +42,6 @@ constexpr int HintTop = 496;
 constexpr float SquareFontPoints = 24.0f;
 // The articles typed in practice.
 constexpr const char* PractiseFolder = "DOCEX/";
-
-template <class Control, std::size_t... I>
-std::array<Control, sizeof...(I)> MakeEach(platform::Form& owner, std::index_sequence<I...>)
-{
-    return {((void)I, Control{owner})...};
-}
-
-template <class Control, std::size_t N> std::array<Control, N> MakeControls(platform::Form& owner)
-{
-    return MakeEach<Control>(owner, std::make_index_sequence<N>{});
-}
 
 int SquareColumnOffset(int i) { return FrmPractise::SquarePitch * (i % 3); }
 int SquareRowTop(int i) { return FrmPractise::SquareTop + FrmPractise::SquarePitch * (i / 3); }

@@ -1,5 +1,6 @@
 #include "screens/PractiseGuidance.h"
 
+#include "screens/ControlDesign.h"
 #include "screens/FrmPractise.h"
 
 #include "services/SharedModule.h"
@@ -19,17 +20,9 @@ constexpr int FaceTop = 400;
 constexpr int FaceSize = 200;
 constexpr const char* WrongDigitSound = "03000001";
 
-void DesignHiddenBox(platform::PictureBox& box, int width, platform::Color backColor)
-{
-    box.Design(0, 0, width, PromptHeight);
-    box.SetVisible(false);
-    box.SetBackColor(backColor);
-    box.SetAutoRedraw(true);
-}
-
 void DesignPromptBox(platform::PictureBox& box, platform::Color backColor)
 {
-    DesignHiddenBox(box, PromptWidth, backColor);
+    DesignHiddenBox(box, PromptWidth, PromptHeight, backColor);
     box.SetFontName(u"Times New Roman");
     box.SetFontSize(PromptFontPoints);
     box.SetFontBold(true);
@@ -57,7 +50,7 @@ PractiseGuidance::PractiseGuidance(FrmPractise& window, services::SharedModule& 
     for (int i = 0; i < 2; ++i) {
         DesignPromptBox(PicVantuHintText[i], platform::PaletteColor(0));
         DesignPromptBox(PicVantuHintTextMask[i], platform::PaletteColor(15));
-        DesignHiddenBox(PicClipE[i], PromptClipWidth, platform::PaletteColor(15));
+        DesignHiddenBox(PicClipE[i], PromptClipWidth, PromptHeight, platform::PaletteColor(15));
     }
     ImgPimokoFace.Design(FaceLeft, FaceTop, FaceSize, FaceSize);
     ImgPimokoFace.SetVisible(false);

@@ -1,4 +1,5 @@
 #include "ProgramOnItsOwnDisplay.h"
+#include "TypingOnTheKeypad.h"
 
 #include "engine/VantuKey.h"
 #include "platform/toolkit/Application.h"
@@ -21,9 +22,6 @@ using platform::Rect;
 using platform::Rgb;
 using platform::Surface;
 
-// The 800 x 598 screens, centred on a 1024 x 768 screen.
-constexpr int ScreenLeft = 112;
-constexpr int ScreenTop = 85;
 // The typing line's strip and the keypad, in window pixels.
 constexpr int LineLeft = 15;
 constexpr int TypingTop = 100;
@@ -116,16 +114,6 @@ private:
     std::array<std::unique_ptr<platform::PictureBox>, 9> squares_;
     engine::VantuKey engine_;
 };
-
-// The same digits on the numeric keypad, by their X names.
-std::string KeypadKeys(const std::string& digits)
-{
-    std::string names;
-    for (const char digit : digits) {
-        names += std::string(names.empty() ? "" : " ") + "KP_" + digit;
-    }
-    return names;
-}
 
 class PractiseOnItsOwnDisplay : public ProgramOnItsOwnDisplay {
 protected:

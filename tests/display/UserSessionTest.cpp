@@ -1,21 +1,12 @@
 #include "ProgramOnItsOwnDisplay.h"
+#include "TypingOnTheKeypad.h"
 
 #include "screens/ArticleFiles.h"
-#include "screens/FrmResult.h"
-#include "screens/FrmSetup.h"
-#include "screens/ProgramWindows.h"
 #include "services/ArticleLoader.h"
-#include "services/ServicesFixture.h"
-#include "services/SharedModule.h"
 #include "services/TextTable.h"
 
-#include "engine/CandidateData.h"
-#include "platform/toolkit/Application.h"
-#include "platform/system/Random.h"
 #include "platform/system/Utf8.h"
-#include "platform/headless/HeadlessVideo.h"
 #include "platform/headless/VirtualClock.h"
-#include "platform/text/FontconfigTextRenderer.h"
 
 #include <signal.h>
 
@@ -41,13 +32,6 @@ constexpr int MusicDownY = DialogInsideTop + 164;
 // More presses than the 33 steps from 180 down to 15, which then stays.
 constexpr int GameTimeDownPresses = 40;
 
-// The 800 x 598 screens, centred.
-constexpr int ScreenLeft = 112;
-constexpr int ScreenTop = 85;
-constexpr Rect Screen{ScreenLeft, ScreenTop, 800, 598};
-// The keypad box and the square of key 9 (the third of the top row) on the training screens.
-constexpr int VantuBoxLeft = ScreenLeft + 610;
-constexpr int VantuBoxTop = ScreenTop + 350;
 constexpr Rect SquareOfKey9{ScreenLeft + 628 + 2 * 56, ScreenTop + 368, 32, 32};
 // The mascot's embarrassed face, shown over the practice background's lower-left corner.
 constexpr int FaceLeft = ScreenLeft;
@@ -61,34 +45,6 @@ constexpr int GameWaitMs = 40000;
 
 // Each of these characters stands in one candidate list only, so its keys are the only way to it.
 const std::u16string Article = u"今天我們看，";
-
-// The keys of a character: its key code, a "0" for every page before its own, then the key of
-// its place on the page ("0" alone opens the punctuation list).
-std::string KeysOf(char16_t character)
-{
-    for (const engine::CandidateRow& row : engine::BuiltInCandidateRows) {
-        const std::size_t at = row.Candidates.find(character);
-        if (at == std::u16string_view::npos) {
-            continue;
-        }
-        std::string keys = row.KeyCode == "000" ? "0" : std::string(row.KeyCode);
-        keys += std::string(at / 9, '0');
-        keys += static_cast<char>('1' + at % 9);
-        return keys;
-    }
-    ADD_FAILURE() << "no key code for " << static_cast<int>(character);
-    return {};
-}
-
-// The same keys on the numeric keypad, by their X names.
-std::string KeypadKeys(const std::string& digits)
-{
-    std::string names;
-    for (const char digit : digits) {
-        names += std::string(names.empty() ? "" : " ") + "KP_" + digit;
-    }
-    return names;
-}
 
 std::string Repeated(const std::string& key, std::size_t times)
 {
@@ -107,31 +63,6 @@ std::size_t ArticleLength(const std::string& folder)
     platform::VirtualClock clock;
     const std::u16string text = services::ArticleLoader(texts, clock).LoadArticle(folder);
     return text.find(services::ArticleLoader::EndMarker);
-}
-
-// The result screen with a score in a font, composed by the headless backend with the real
-// fonts: the SDL display composes the same pixels.
-Surface ResultScreenShowing(const std::u16string& score, const std::u16string& font)
-{
-    platform::HeadlessVideo video({1024, 768, 15.0f});
-    platform::VirtualClock clock;
-    platform::FontconfigTextRenderer text;
-    platform::Application app(video, clock, text);
-    platform::Random random;
-    RecordingSoundPlayer sounds;
-    RecordingMusicDevice music;
-    services::SharedModule module(app, random, sounds, music, platform::LoadPictureFile);
-    module.AppPath = "/nonexistent/";
-    module.ScaleFactor = 1.0f;
-    screens::ProgramWindows windows(app, module, screens::StartupFacts{"/nonexistent/", false});
-    windows.Setup().LblFontName.SetCaption(font);
-    screens::FrmResult& result = windows.Result();
-    result.Load();
-    result.LblCPM.SetCaption(score);
-    result.LblCPMBG.SetCaption(score);
-    result.Show();
-    app.RunPending();
-    return app.Screen().Clone();
 }
 
 // A value of the settings file as written, section and all alike.
