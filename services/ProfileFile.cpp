@@ -31,70 +31,15 @@ struct ProfileText {
 
 bool IsUtf16(TextForm form) { return form == TextForm::Utf16Le || form == TextForm::Utf16Be; }
 
-std::string Utf16BytesAsText(std::string_view bytes, bool bigEndian)
-{
-    std::string text;
-    text.reserve(bytes.size());
-    const auto unitAt = [&](std::size_t i) {
-        const auto first = static_cast<unsigned char>(bytes[i]);
-        const auto second = static_cast<unsigned char>(bytes[i + 1]);
-        return static_cast<char32_t>(bigEndian ? first << 8 | second : second << 8 | first);
-    };
-    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
-        char32_t c = unitAt(i);
-        if (c >= 0xD800 && c <= 0xDBFF && i + 3 < bytes.size()) {
-            const char32_t next = unitAt(i + 2);
-            if (next >= 0xDC00 && next <= 0xDFFF) {
-                c = 0x10000 + ((c - 0xD800) << 10) + (next - 0xDC00);
-                i += 2;
-            }
-        }
-        platform::AppendUtf8(text, c);
-    }
-    return text;
-}
-
-// The UTF-16 units of text made by Utf16BytesAsText (or checked by AsValidUtf8); a byte that
-// begins no character becomes U+FFFD.
-std::u16string TextAsUnits(std::string_view text)
+// The units of UTF-16 bytes; a last odd byte is left out.
+std::u16string BytesAsUnits(std::string_view bytes, bool bigEndian)
 {
     std::u16string units;
-    units.reserve(text.size());
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t length = 1;
-        char32_t c = lead;
-        if (lead >= 0xC0 && lead < 0xE0) {
-            length = 2;
-            c = lead & 0x1Fu;
-        } else if (lead >= 0xE0 && lead < 0xF0) {
-            length = 3;
-            c = lead & 0x0Fu;
-        } else if (lead >= 0xF0 && lead < 0xF8) {
-            length = 4;
-            c = lead & 0x07u;
-        } else if (lead >= 0x80) {
-            length = 0;
-        }
-        bool whole = length > 0 && i + length <= text.size();
-        for (std::size_t k = 1; whole && k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            whole = (next & 0xC0) == 0x80;
-            c = (c << 6) | (next & 0x3Fu);
-        }
-        if (!whole || c > 0x10FFFF) {
-            units += u'\uFFFD';
-            ++i;
-            continue;
-        }
-        if (c >= 0x10000) {
-            units += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
-            units += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
-        } else {
-            units += static_cast<char16_t>(c);
-        }
-        i += length;
+    units.reserve(bytes.size() / 2);
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        const auto first = static_cast<unsigned char>(bytes[i]);
+        const auto second = static_cast<unsigned char>(bytes[i + 1]);
+        units += static_cast<char16_t>(bigEndian ? first << 8 | second : second << 8 | first);
     }
     return units;
 }
@@ -122,7 +67,7 @@ ProfileText DecodeProfile(std::string_view bytes)
         const bool bigEndian = bytes.starts_with(Utf16BeMark);
         profile.Form = bigEndian ? TextForm::Utf16Be : TextForm::Utf16Le;
         const std::string_view units = bytes.substr(2);
-        profile.Text = Utf16BytesAsText(units, bigEndian);
+        profile.Text = platform::ToUtf8KeepingSurrogates(BytesAsUnits(units, bigEndian));
         if (units.size() % 2 != 0) {
             profile.OddByte = units.substr(units.size() - 1);
         }
@@ -140,9 +85,9 @@ std::string EncodeProfile(const ProfileText& profile)
     case TextForm::Utf8WithMark:
         return std::string(Utf8Mark) + profile.Text;
     case TextForm::Utf16Le:
-        return std::string(Utf16LeMark) + UnitsAsBytes(TextAsUnits(profile.Text), false) + profile.OddByte;
+        return std::string(Utf16LeMark) + UnitsAsBytes(platform::FromUtf8KeepingSurrogates(profile.Text), false) + profile.OddByte;
     case TextForm::Utf16Be:
-        return std::string(Utf16BeMark) + UnitsAsBytes(TextAsUnits(profile.Text), true) + profile.OddByte;
+        return std::string(Utf16BeMark) + UnitsAsBytes(platform::FromUtf8KeepingSurrogates(profile.Text), true) + profile.OddByte;
     }
     return profile.Text;
 }
@@ -402,7 +347,7 @@ std::optional<std::string> ProfileFile::FindProfileString(std::string_view fileB
     }
     if (IsUtf16(profile.Form)) {
         // A surrogate that has lost its partner is no character of the value.
-        return platform::ToUtf8(TextAsUnits(*value));
+        return platform::ToUtf8(platform::FromUtf8KeepingSurrogates(*value));
     }
     return std::string(*value);
 }

@@ -32,7 +32,7 @@ struct Lead {
     std::uint8_t SecondHigh = 0xBF;
 };
 
-Lead ReadLead(std::uint8_t byte)
+Lead ReadLead(std::uint8_t byte, bool surrogatesKept)
 {
     if (byte < 0x80) {
         return {0, byte};
@@ -42,7 +42,7 @@ Lead ReadLead(std::uint8_t byte)
     }
     if (byte >= 0xE0 && byte <= 0xEF) {
         const std::uint8_t low = byte == 0xE0 ? 0xA0 : 0x80;
-        const std::uint8_t high = byte == 0xED ? 0x9F : 0xBF;
+        const std::uint8_t high = byte == 0xED && !surrogatesKept ? 0x9F : 0xBF;
         return {2, byte & 0x0Fu, low, high};
     }
     if (byte >= 0xF0 && byte <= 0xF4) {
@@ -52,8 +52,6 @@ Lead ReadLead(std::uint8_t byte)
     }
     return {};
 }
-
-} // namespace
 
 void AppendUtf8(std::string& out, char32_t c)
 {
@@ -74,7 +72,7 @@ void AppendUtf8(std::string& out, char32_t c)
     }
 }
 
-std::string ToUtf8(std::u16string_view text)
+std::string EncodeUtf8(std::u16string_view text, bool surrogatesKept)
 {
     std::string out;
     out.reserve(text.size());
@@ -83,7 +81,7 @@ std::string ToUtf8(std::u16string_view text)
         if (IsHighSurrogate(c) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
             c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
             ++i;
-        } else if (IsHighSurrogate(c) || IsLowSurrogate(c)) {
+        } else if ((IsHighSurrogate(c) || IsLowSurrogate(c)) && !surrogatesKept) {
             c = Replacement;
         }
         AppendUtf8(out, c);
@@ -91,13 +89,13 @@ std::string ToUtf8(std::u16string_view text)
     return out;
 }
 
-std::u16string FromUtf8(std::string_view text)
+std::u16string DecodeUtf8(std::string_view text, bool surrogatesKept)
 {
     std::u16string out;
     out.reserve(text.size());
     std::size_t i = 0;
     while (i < text.size()) {
-        const Lead lead = ReadLead(static_cast<std::uint8_t>(text[i]));
+        const Lead lead = ReadLead(static_cast<std::uint8_t>(text[i]), surrogatesKept);
         ++i;
         if (lead.Following < 0) {
             AppendUtf16(out, Replacement);
@@ -122,5 +120,12 @@ std::u16string FromUtf8(std::string_view text)
     }
     return out;
 }
+
+} // namespace
+
+std::string ToUtf8(std::u16string_view text) { return EncodeUtf8(text, false); }
+std::u16string FromUtf8(std::string_view text) { return DecodeUtf8(text, false); }
+std::string ToUtf8KeepingSurrogates(std::u16string_view text) { return EncodeUtf8(text, true); }
+std::u16string FromUtf8KeepingSurrogates(std::string_view text) { return DecodeUtf8(text, true); }
 
 } // namespace platform

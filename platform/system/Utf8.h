@@ -13,8 +13,9 @@ namespace platform {
 std::string ToUtf8(std::u16string_view text);
 std::u16string FromUtf8(std::string_view text);
 
-// Appends the UTF-8 form of one code point as it stands; a lone surrogate is written as its own
-// three bytes (the settings file keeps what the user wrote, unit for unit).
-void AppendUtf8(std::string& out, char32_t codePoint);
+// The same conversions for text that must come back unit for unit (a UTF-16 settings file): a
+// surrogate without its partner is written as its own three bytes, and read back from them.
+std::string ToUtf8KeepingSurrogates(std::u16string_view text);
+std::u16string FromUtf8KeepingSurrogates(std::string_view text);
 
 } // namespace platform
