@@ -436,6 +436,51 @@ TEST_F(SetupDialog, TheAboutBoxNamesTheProgramAndTheMusicOnTwoLinesAndTheDialogS
     EXPECT_FALSE(folder.Exists("DRAVIK.INI"));
 }
 
+// The dialog waits while the About box is up: the arrows clicked and the keys typed meanwhile
+// are dropped, not acted on once the box is closed.
+TEST_F(SetupDialog, ArrowsClickedAndKeysTypedWhileTheAboutBoxIsUpChangeNothingAfterItsOk)
+{
+    Start();
+    Press(Dialog().LblAbout);
+    ASSERT_EQ(video.Messages().size(), 1u);
+    const Rect ok = video.Messages()[0].OkButton;
+    const Rect dialog = Dialog().OuterRect();
+    EXPECT_EQ(ok.Intersect(app.Screen().Bounds()), ok);
+    const Rect box = video.Messages()[0].Area;
+    EXPECT_NEAR(box.Left + box.Width / 2, dialog.Left + dialog.Width / 2, 1) << "centred over the dialog";
+    EXPECT_NEAR(box.Top + box.Height / 2, dialog.Top + dialog.Height / 2, 1);
+    const std::u16string font = Dialog().LblFontName.Caption();
+
+    const auto centre = [&](const platform::Control& control) {
+        const Rect place = OnScreen(control);
+        return std::pair{place.Left + place.Width / 2, place.Top + place.Height / 2};
+    };
+    const Rect about = OnScreen(Dialog().LblAbout);
+    video.PushClick(about.Left + 5, about.Top + 5);
+    for (int i = 0; i < 3; ++i) {
+        video.PushClick(centre(Dialog().LblGameTimeUp).first, centre(Dialog().LblGameTimeUp).second);
+    }
+    video.PushDoubleClick(centre(Dialog().LblFontNameDn).first, centre(Dialog().LblFontNameDn).second);
+    video.PushClick(centre(Dialog().LblBGMUp).first, centre(Dialog().LblBGMUp).second);
+    video.PushClick(centre(Dialog().LblOK).first, centre(Dialog().LblOK).second);
+    video.PushChar('a');
+    video.PushKey(platform::KeyCode::Numpad0 + 5, '5');
+    video.PushClick(ok.Left + ok.Width / 2, ok.Top + ok.Height / 2);
+    Run();
+
+    EXPECT_EQ(video.Messages().size(), 2u);
+    EXPECT_EQ(video.BoxesClosedForTheTest(), 1) << "the second box was closed by its OK";
+    EXPECT_TRUE(DialogIsUp());
+    EXPECT_EQ(Dialog().LblGameTime.Caption(), u"180");
+    EXPECT_EQ(Dialog().LblBGM.Caption(), u"ON");
+    EXPECT_EQ(Dialog().LblFontName.Caption(), font);
+    EXPECT_FALSE(folder.Exists("DRAVIK.INI"));
+
+    // After the box the arrows count again.
+    Press(Dialog().LblGameTimeUp);
+    EXPECT_EQ(Dialog().LblGameTime.Caption(), u"185");
+}
+
 // --- Closing ---------------------------------------------------------------------------------
 
 struct CloseCase {
