@@ -202,8 +202,9 @@ protected:
         return ReadFile(out);
     }
 
-    // The ids of the shown top-level windows titled name (xwininfo reads the titles that the
-    // message boxes set in UTF-8, which xdotool's search does not find).
+    // The ids of the shown top-level windows titled name. The program's one OS window is titled
+    // "Dravik", and carries the title of its message box while one is up (xwininfo reads those
+    // titles in UTF-8, which xdotool's search does not find).
     std::vector<std::string> WindowsNamed(const std::string& name = "Dravik") const
     {
         std::vector<std::string> ids;
@@ -241,6 +242,65 @@ protected:
                 return true;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    }
+
+    // Where a window stands on the screen; empty when xwininfo does not know it.
+    platform::Rect WindowPlace(const std::string& id) const
+    {
+        const std::string info = ReadFromDisplay("xwininfo -id " + id, 3000);
+        const auto number = [&](const std::string& label) {
+            const std::size_t at = info.find(label);
+            return at == std::string::npos ? 0 : std::atoi(info.c_str() + at + label.size());
+        };
+        return {number("Absolute upper-left X:"), number("Absolute upper-left Y:"), number("Width:"),
+                number("Height:")};
+    }
+
+    // The program's message box on a screenshot: its frame, found by its top-left corner where
+    // the frame meets the title bar; empty when no box shows.
+    static platform::Rect MessageBoxOn(const platform::Surface& screen)
+    {
+        constexpr platform::Color Frame = platform::Rgb(64, 64, 64);
+        constexpr platform::Color TitleBar = platform::Rgb(60, 130, 240);
+        for (int y = 0; y + 1 < screen.Height(); ++y) {
+            for (int x = 0; x + 1 < screen.Width(); ++x) {
+                if (screen.At(x, y) != Frame || screen.At(x + 1, y) != Frame || screen.At(x, y + 1) != Frame ||
+                    screen.At(x + 1, y + 1) != TitleBar) {
+                    continue;
+                }
+                int right = x;
+                while (right + 1 < screen.Width() && screen.At(right + 1, y) == Frame) {
+                    ++right;
+                }
+                int bottom = y;
+                while (bottom + 1 < screen.Height() && screen.At(x, bottom + 1) == Frame) {
+                    ++bottom;
+                }
+                return {x, y, right - x + 1, bottom - y + 1};
+            }
+        }
+        return {};
+    }
+
+    // Whether a built-in picture whose pure magenta is transparent shows somewhere inside area.
+    static bool ShowsIconIn(const platform::Surface& screen, const std::string& name, const platform::Rect& area)
+    {
+        const platform::Surface icon = BuiltInPicture(name);
+        for (int top = area.Top; top + icon.Height() <= area.Bottom(); ++top) {
+            for (int left = area.Left; left + icon.Width() <= area.Right(); ++left) {
+                bool same = true;
+                for (int y = 0; y < icon.Height() && same; ++y) {
+                    for (int x = 0; x < icon.Width() && same; ++x) {
+                        const platform::Color pixel = icon.At(x, y);
+                        same = pixel == platform::Rgb(255, 0, 255) || screen.At(left + x, top + y) == pixel;
+                    }
+                }
+                if (same) {
+                    return true;
+                }
+            }
         }
         return false;
     }
@@ -443,8 +503,7 @@ private:
         ::_exit(127);
     }
 
-    // Kills a process started here with everything it started itself (the program's message
-    // boxes run in a process of their own), and collects it.
+    // Kills a process started here with everything it started itself, and collects it.
     static void KillAndReap(pid_t pid)
     {
         if (pid <= 0) {
