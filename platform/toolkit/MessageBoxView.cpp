@@ -192,7 +192,7 @@ void MessageBoxView::Paint(Surface& screen, const Rect& clip) const
     }
 
     const Rect text = textPlace_.Offset(area_.Left, area_.Top);
-    const Rect textClip = Rect{text.Left, text.Top, text.Width, text.Height}.Intersect(area);
+    const Rect textClip = text.Intersect(area);
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         renderer_.DrawText(screen, textClip, text.Left, text.Top + static_cast<int>(i) * lineHeight_, lines_[i],
                            TextFont(), TextColour, twipsPerPixel_);
