@@ -17,7 +17,8 @@ namespace platform {
 
 // Text in the installed fonts: fontconfig finds the font for a name, FreeType renders its glyphs
 // in one colour without anti-aliasing, so that a text drawn through a mask leaves no grey halo.
-// A code unit that the font lacks is borrowed from a Traditional Chinese font that has it.
+// A code unit that the font lacks is borrowed from a Traditional Chinese font that has it, and
+// drawn where that font would draw it.
 // Opened faces and rendered glyphs are kept for the whole run. Needs no display.
 class FontconfigTextRenderer final : public TextRenderer {
 public:
@@ -35,7 +36,8 @@ public:
 private:
     FreeTypeFace* PrimaryFace(const Font& font, int pixelsPerEm);
     FreeTypeFace* OpenFace(const FontFile& file, int pixelsPerEm);
-    const GlyphBitmap& GlyphFor(FreeTypeFace& primary, char16_t unit, bool bold, int pixelsPerEm);
+    // The face that draws a code unit in the chosen font: its own, or the one that lends it.
+    FreeTypeFace& FaceFor(FreeTypeFace& primary, char16_t unit, bool bold, int pixelsPerEm);
 
     FreeTypeLibrary library_;
     FontMatcher matcher_;
