@@ -123,4 +123,6 @@ Rect FontconfigTextRenderer::MeasureText(std::u16string_view text, const Font& f
 
 std::vector<std::u16string> FontconfigTextRenderer::InstalledFontNames() { return matcher_.InstalledFamilies(); }
 
+bool FontconfigTextRenderer::HasFontCovering(std::u16string_view text) { return matcher_.HasFontCovering(text); }
+
 } // namespace platform

@@ -28,6 +28,7 @@ public:
                   Color color, float twipsPerPixel) override;
     Rect MeasureText(std::u16string_view text, const Font& font, float twipsPerPixel) override;
     std::vector<std::u16string> InstalledFontNames() override;
+    bool HasFontCovering(std::u16string_view text) override;
 
     // The font's size in pixels per em: points x 20 / twips per pixel, rounded, as the text was
     // laid out for (72 points make 96 pixels at 15 twips per pixel).

@@ -406,3 +406,21 @@ TEST(TextRenderer, ACharacterThatTheChosenFontLacksStandsWholeInItsBoxInEveryOff
     }
     EXPECT_GT(lacking, 0) << "every offered font has the character: the Latin fonts are missing";
 }
+
+TEST(TextRenderer, AFontCoversATextWhenItHasAGlyphForEveryCodeUnit)
+{
+    struct Case {
+        const char* Label;
+        std::u16string Text;
+        bool Covered;
+    };
+    const Case cases[] = {
+        {"the default article", services::TextTable().GetLangStr(21), true},
+        {"Latin letters", u"Dravik", true},
+        {"Chinese and a private-use character that no font has", u"床前\uE123", false},
+        {"a lone surrogate", std::u16string{u'床', char16_t{0xD800}}, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Renderer().HasFontCovering(c.Text), c.Covered) << c.Label;
+    }
+}
