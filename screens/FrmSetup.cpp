@@ -67,9 +67,9 @@ constexpr std::u16string_view ProgramTitle = u"Dravik";
 constexpr std::u16string_view AlreadyRunningMessage = u"Dravik is already running";
 constexpr std::u16string_view ScreenTooSmallMessage =
     u"Dravik requires minimum screen size of 800 x 600, please change it in Screen's property before running Dravik";
-// Every text the program types in is traditional Chinese; the package named is the font that the
-// characters a chosen font lacks are borrowed from, which has nearly every Big5 character. Two
-// lines, joined as the About box's are, so that the box fits an 800-pixel screen.
+// The articles, prompts and candidates are traditional Chinese. The package named holds the font
+// that a chosen font's missing characters are borrowed from, which has nearly every Big5
+// character. Two lines, joined as the About box's are, so that the box fits an 800-pixel screen.
 constexpr std::u16string_view NoChineseFontLine = u"Dravik needs a font with traditional Chinese characters.";
 constexpr std::u16string_view InstallChineseFontLine =
     u"Please install one (the Debian package fonts-arphic-uming) before running Dravik.";
