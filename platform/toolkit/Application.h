@@ -63,8 +63,16 @@ public:
     // Ends the program at once. From here on every toolkit call is inert: no event, timer,
     // activation, load or unload handler runs any more, nothing is drawn, painted or presented
     // and no message box opens, so the handler that ended it simply returns, and so does Run.
-    void End() { ended_ = true; }
+    // The status is the one the process ends with; a second End changes nothing.
+    void End(int status = 0)
+    {
+        if (!ended_) {
+            ended_ = true;
+            exitStatus_ = status;
+        }
+    }
     bool HasEnded() const { return ended_; }
+    int ExitStatus() const { return exitStatus_; }
 
     // Handles events until the program ends (or the backend reports that it quits).
     void Run();
@@ -136,6 +144,7 @@ private:
     Rect presentedArea_; // the visible area of the last present
     bool needsPresent_ = true;
     bool ended_ = false;
+    int exitStatus_ = 0;
     CursorShape cursor_ = CursorShape::Arrow;
     // Where the pointer was last seen, so that a window shown or hidden under a pointer that
     // stands still shows its own pointer at once.

@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -149,6 +150,12 @@ protected:
         EXPECT_GT(pid, 0) << "the program did not start";
         return pid;
     }
+
+    // A variable ("NAME=value") given to the programs started from now on, beside the test's own.
+    void AddToProgramEnvironment(const std::string& entry) { extraEnvironment_.push_back(entry); }
+
+    // A file outside the program's folder, for what a test hands the program from elsewhere.
+    std::string WorkFile(const std::string& name) const { return (root_ / name).string(); }
 
     // The exit status of a program started here, once it has ended; nothing when it has not
     // ended in time or was ended by a signal.
@@ -441,19 +448,26 @@ private:
         }
     }
 
-    // The test's own environment with this display, and no other display server to prefer.
+    // The test's own environment with this display, and no other display server to prefer; the
+    // variables a test adds take the place of the test's own of the same name.
     std::vector<std::string> ProgramEnvironmentStrings(bool onThisDisplay) const
     {
+        const auto isReplaced = [this](const std::string& text) {
+            return std::any_of(extraEnvironment_.begin(), extraEnvironment_.end(), [&](const std::string& extra) {
+                return text.rfind(extra.substr(0, extra.find('=') + 1), 0) == 0;
+            });
+        };
         std::vector<std::string> strings;
         for (char** entry = environ; *entry != nullptr; ++entry) {
             const std::string text = *entry;
-            if (text.rfind("DISPLAY=", 0) != 0 && text.rfind("WAYLAND_DISPLAY=", 0) != 0) {
+            if (text.rfind("DISPLAY=", 0) != 0 && text.rfind("WAYLAND_DISPLAY=", 0) != 0 && !isReplaced(text)) {
                 strings.push_back(text);
             }
         }
         if (onThisDisplay) {
             strings.push_back("DISPLAY=" + Display());
         }
+        strings.insert(strings.end(), extraEnvironment_.begin(), extraEnvironment_.end());
         return strings;
     }
     char** ProgramEnvironment(bool onThisDisplay)
@@ -558,5 +572,6 @@ private:
     std::vector<pid_t> processes_;
     std::size_t startCount_ = 0;
     std::vector<std::string> environment_;
+    std::vector<std::string> extraEnvironment_;
     std::vector<char*> environmentPointers_;
 };

@@ -254,6 +254,51 @@ TEST_F(WholeProgram, AScreenSmallerThan800By600ShowsTheMessageWhollyOnItAndEnds)
     EXPECT_FALSE(std::filesystem::exists(ProgramFile("DRAVIK.INI")));
 }
 
+// Fonts as fontconfig is told to see them: none at all, or Latin ones alone.
+struct FontSetCase {
+    const char* Name;
+    std::vector<const char*> Folders;
+    const char* Settings; // nullptr: no settings file
+};
+
+class WholeProgramWithoutChineseFont : public WholeProgram, public ::testing::WithParamInterface<FontSetCase> {};
+
+TEST_P(WholeProgramWithoutChineseFont, SaysWhatToInstallAndEndsWithStatusTwoLeavingTheSettingsAlone)
+{
+    std::string config = "<?xml version=\"1.0\"?>\n<fontconfig>\n";
+    for (const char* folder : GetParam().Folders) {
+        config += std::string("  <dir>") + folder + "</dir>\n";
+    }
+    config += "  <cachedir>" + WorkFile("fontconfig-cache") + "</cachedir>\n</fontconfig>\n";
+    std::ofstream(WorkFile("fonts.conf")) << config;
+    AddToProgramEnvironment("FONTCONFIG_FILE=" + WorkFile("fonts.conf"));
+    if (GetParam().Settings != nullptr) {
+        WriteProgramFile("DRAVIK.INI", GetParam().Settings);
+    }
+
+    ASSERT_TRUE(StartDisplay());
+    const pid_t dravik = StartProgram();
+    ASSERT_TRUE(WaitForWindow(1, "Dravik")) << "no message " << ProgramOutput();
+    Screenshot("no-chinese-font");
+    const std::vector<std::string> box = WindowsNamed();
+    ASSERT_EQ(box.size(), 1u) << "the message alone, no dialog";
+    ASSERT_TRUE(RunOnDisplay("xdotool windowfocus --sync " + box.front() + " key Return"));
+    EXPECT_EQ(WaitForExit(dravik), 2);
+    if (GetParam().Settings == nullptr) {
+        EXPECT_FALSE(std::filesystem::exists(ProgramFile("DRAVIK.INI")));
+    } else {
+        EXPECT_EQ(ReadProgramFile("DRAVIK.INI"), GetParam().Settings);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fonts, WholeProgramWithoutChineseFont,
+    ::testing::Values(FontSetCase{"NoneAtAll", {}, nullptr},
+                      FontSetCase{"LatinOnly",
+                                  {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/truetype/liberation"},
+                                  "[Common]\r\nGameTime=300\r\nFont=DejaVu Sans\r\n"}),
+    [](const auto& c) { return std::string(c.param.Name); });
+
 TEST_F(WholeProgram, WithoutADisplayItSaysWhyInOneLineAndEndsWithStatusOne)
 {
     const pid_t dravik = StartProgram(false);
