@@ -202,6 +202,18 @@ protected:
         video.PushClick(client.Left + 660, client.Top + 550, button);
         Run();
     }
+    // Two quick presses on a square or the "0" key: the second comes as a double click.
+    void DoubleClickSquare(int i)
+    {
+        video.PushDoubleClick(client.Left + FrmGame::SquaresLeft + FrmGame::SquareStep * (i % 3) + 10,
+                              client.Top + FrmGame::SquaresTop + FrmGame::SquareStep * (i / 3) + 10);
+        Run();
+    }
+    void DoubleClickZeroKey()
+    {
+        video.PushDoubleClick(client.Left + 660, client.Top + 550);
+        Run();
+    }
 
     screens::FrmResult& Result() { return windows.Result(); }
     bool ResultShown() { return windows.HasResult() && Result().Visible() && !Game().Visible(); }
@@ -525,6 +537,33 @@ TEST_F(FrmGameTest, KeypadClicksTypeTheirDigitsWithEitherButton)
     video.PushClick(client.Left + 750, client.Top + 550);
     Run();
     EXPECT_EQ(Sounds(), (std::vector<std::string>{"01000002", "01000002"}));
+    EXPECT_TRUE(KeypadShowsGroupPictures());
+}
+
+TEST_F(FrmGameTest, BothPressesOfAQuickDoubleClickOnAKeyCount)
+{
+    // 可 is 7 7 0 4 (the list 770's fourth); 爾 is that list's nineteenth: 7 7 0, two pages on, 1.
+    WriteOnlyArticle(folder, "DOCTEST/", u"可爾");
+    StartTyping();
+    DoubleClickSquare(0); // square 0 carries 7
+    ClickZeroKey();
+    ClickSquare(3); // square 3 carries 4
+    EXPECT_EQ(Game().View.CursorPos, 2);
+
+    DoubleClickSquare(0);
+    ClickZeroKey();
+    DoubleClickZeroKey();
+    ClickSquare(6); // square 6 carries 1
+    EXPECT_EQ(Game().View.CursorPos, 4);
+    EXPECT_EQ(Sounds(), (std::vector<std::string>{"01000002", "01000002", "01000002", "02000001", "01000002",
+                                                  "01000002", "01000002", "01000002", "01000002", "02000001"}));
+
+    // A double click on "." cancels, as one press does, with a click for each press.
+    sounds.Played.clear();
+    ClickSquare(0);
+    video.PushDoubleClick(client.Left + 750, client.Top + 550);
+    Run();
+    EXPECT_EQ(Sounds(), (std::vector<std::string>(3, "01000002")));
     EXPECT_TRUE(KeypadShowsGroupPictures());
 }
 

@@ -124,6 +124,13 @@ protected:
         video.PushClick(inside.Left + x, inside.Top + y);
         Run();
     }
+    // Two quick presses there: the second comes as a double click.
+    void DoubleClickAt(int x, int y)
+    {
+        const platform::Rect inside = Practise().ClientRect();
+        video.PushDoubleClick(inside.Left + x, inside.Top + y);
+        Run();
+    }
 
     // A pixel of the practice window as the screen shows it.
     platform::Color Shown(int x, int y)
