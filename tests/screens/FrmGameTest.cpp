@@ -409,6 +409,9 @@ TEST_F(FrmGameTest, ScoreIsCharactersTypedRightPerMinuteOfTheGameOrOfTheTimePlay
         // Just below 123 in double precision; the single-precision step makes it 123.
         {"369 marks, full game", 369, 0, u"123"},
         {"no mark, full game", 0, 0, u"00"},
+        // Two thirds of a character per minute: the score is rounded down.
+        {"2 marks, full game", 2, 0, u"00"},
+        {"5 marks, full game", 5, 0, u"01"},
         // 169.6 seconds left round to 170: ten seconds played.
         {"5 marks, Esc at 10.4 s", 5, 10.4, u"30"},
         // 169.4 round to 169: eleven seconds played, 27.27 per minute.
@@ -447,6 +450,10 @@ TEST_F(FrmGameTest, ARightCharacterMarksTheNextPositionAndAWrongOneThereTakesThe
     };
     const std::string right = "01";
     const std::string wrongForColon = "01"; // "！" where "：" stands
+    std::vector<std::string> nineRight;
+    for (int i = 0; i < 9; ++i) {
+        nineRight.insert(nineRight.end(), {"01000002", "02000001"});
+    }
     const Case cases[] = {
         {"right", right, {"01000002", "02000001"}, u"04"},
         {"right, right", right + "02", {"01000002", "02000001", "01000002", "02000001"}, u"08"},
@@ -458,6 +465,8 @@ TEST_F(FrmGameTest, ARightCharacterMarksTheNextPositionAndAWrongOneThereTakesThe
          {"01000002", "02000001", "01000002", "02000001"}, u"04"},
         {"right, backspace, wrong", right + "\b" + "02", {"01000002", "02000001", "01000002", "03000001"}, u"04"},
         {"backspace at the line start", "\b" + right, {"01000002", "02000001"}, u"04"},
+        // The second line begins as the first: "！" again.
+        {"backspace at the start of the second line", KeysOfPunctuation(0, 8) + "\b" + right, nineRight, u"36"},
         // The key code stays over a skip: "2" picks "：" from the list still shown.
         {"skip within a key code", "0 2", {"01000002", "03000001", "02000001"}, u"04"},
         // "." cancels the key code: "2" then starts a group and "1" a characteristic.
@@ -465,6 +474,8 @@ TEST_F(FrmGameTest, ARightCharacterMarksTheNextPositionAndAWrongOneThereTakesThe
         {"a letter does nothing", "a01", {"01000002", "02000001"}, u"04"},
     };
     SetGameLength(u"15");
+    // Two lines of the punctuation marks.
+    WriteOnlyArticle(folder, "DOCTEST/", Punctuation + Punctuation);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         StartTyping();
