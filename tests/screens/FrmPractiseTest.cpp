@@ -9,8 +9,8 @@ using screens::FrmPractise;
 
 namespace {
 
-constexpr int TypingTop = ArticleView::TypingLineTop;
-constexpr int PreviewTop = ArticleView::PreviewLineTop;
+constexpr int TypingTop = TypingLineTop;
+constexpr int PreviewTop = PreviewLineTop;
 constexpr char16_t Esc = 27;
 constexpr char16_t Backspace = 8;
 const std::u16string EndMarker = u"\u2605";
