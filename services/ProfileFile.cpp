@@ -66,17 +66,23 @@ bool IsLineBreakByte(unsigned byte) { return byte == '\r' || byte == '\n'; }
 // changes in either reading, so a file is read the same way after a write.
 bool LooksLikeUtf16(std::string_view bytes, bool bigEndian)
 {
-    const std::u16string units = BytesAsUnits(bytes, bigEndian);
-    if (units.empty() || !IsAsciiUnit(units.front()) || units.front() == u'\r' || units.front() == u'\n') {
+    const auto unitAt = [&](std::size_t i) {
+        const auto first = static_cast<unsigned char>(bytes[2 * i]);
+        const auto second = static_cast<unsigned char>(bytes[2 * i + 1]);
+        return static_cast<char16_t>(bigEndian ? first << 8 | second : second << 8 | first);
+    };
+    const std::size_t count = bytes.size() / 2;
+    if (count == 0 || !IsAsciiUnit(unitAt(0)) || unitAt(0) == u'\r' || unitAt(0) == u'\n') {
         return false;
     }
     std::size_t ascii = 0;
     std::size_t length = 0;
-    for (; length < units.size() && units[length] != u'\n' && units[length] != u'\r'; ++length) {
-        if (IsLineBreakByte(units[length] & 0xFFu) || IsLineBreakByte(units[length] >> 8u)) {
+    for (; length < count && unitAt(length) != u'\n' && unitAt(length) != u'\r'; ++length) {
+        const char16_t unit = unitAt(length);
+        if (IsLineBreakByte(unit & 0xFFu) || IsLineBreakByte(unit >> 8u)) {
             return false;
         }
-        ascii += IsAsciiUnit(units[length]) ? 1 : 0;
+        ascii += IsAsciiUnit(unit) ? 1 : 0;
     }
     return 2 * ascii >= length;
 }
