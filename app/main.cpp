@@ -66,7 +66,7 @@ int main()
 
     platform::DeferredMixerAudio audio(clock);
     services::SharedModule module(app, random, audio.Sounds(), audio.Music(), platform::LoadPictureFile);
-    screens::ProgramWindows windows(app, module, screens::StartupFacts{programFolder, !instance.IsHeld()});
+    screens::ProgramWindows windows(app, module, screens::StartupFacts{programFolder, instance.AnotherHolds()});
 
     windows.Setup().Show();
     // The dialog reaches the screen first; the pointing hand and the sound, which nothing needs

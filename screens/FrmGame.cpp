@@ -80,6 +80,8 @@ FrmGame::FrmGame(ProgramWindows& windows)
         square.SetFontSize(SquareFontPoints);
         square.HandCursor = true;
         square.MouseDown = [this, i](int, int, float, float) { PicVantuSquare_MouseDown(i); };
+        // The second press of a quick double click is a key of its own, as the first is.
+        square.DblClick = [this, i] { PicVantuSquare_MouseDown(i); };
     }
     PicVantuSquareOK.Design(SquareOKLeft, BottomKeysTop, SquareOKWidth, BottomKeysHeight);
     PicVantuSquareDel.Design(SquareDelLeft, BottomKeysTop, SquareDelWidth, BottomKeysHeight);
@@ -92,6 +94,8 @@ FrmGame::FrmGame(ProgramWindows& windows)
     PicVantuSquareDel.SetPicture(resources::BuiltInPicture("KEYDEL.BMP"));
     PicVantuSquareOK.MouseDown = [this](int, int, float, float) { PicVantuSquareOK_MouseDown(); };
     PicVantuSquareDel.MouseDown = [this](int, int, float, float) { PicVantuSquareDel_MouseDown(); };
+    PicVantuSquareOK.DblClick = [this] { PicVantuSquareOK_MouseDown(); };
+    PicVantuSquareDel.DblClick = [this] { PicVantuSquareDel_MouseDown(); };
 
     // The box is drawn opaque: its mask is plain black.
     DesignHiddenBox(PicVantuBox, VantuBoxWidth, VantuBoxHeight, white, resources::BuiltInPicture("VANTUBOX.BMP"));

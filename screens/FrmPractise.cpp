@@ -83,10 +83,13 @@ void FrmPractise::DesignControls()
         square.SetFontName(u"Times New Roman");
         square.SetFontSize(SquareFontPoints);
         square.MouseDown = [this, i](int, int, float, float) { PicVantuSquare_MouseDown(i); };
+        // The second press of a quick double click is a key of its own, as the first is.
+        square.DblClick = [this, i] { PicVantuSquare_MouseDown(i); };
         DesignClickArea(LblVantuSquare[i], SquareDesignLeft + SquareColumnOffset(i), SquareRowTop(i), LabelSize,
                         LabelSize);
         // A press on the label behind a square is a press on the square.
         LblVantuSquare[i].MouseDown = [this, i](int, int, float, float) { PicVantuSquare_MouseDown(i); };
+        LblVantuSquare[i].DblClick = [this, i] { PicVantuSquare_MouseDown(i); };
     }
     DesignKeypadBox(PicVantuSquareOK, OkLeft, KeysTop, OkWidth, KeyHeight);
     PicVantuSquareOK.SetPicture(resources::BuiltInPicture("KEYOK.BMP"));
@@ -100,6 +103,11 @@ void FrmPractise::DesignControls()
     LblVantuSquareOK.MouseDown = typeZero;
     PicVantuSquareDel.MouseDown = typePeriod;
     LblVantuSquareDel.MouseDown = typePeriod;
+    // Both presses of a quick double click count, the second as the control's DblClick.
+    PicVantuSquareOK.DblClick = [this] { OnKeyPress(TypedKey::Digit0); };
+    LblVantuSquareOK.DblClick = [this] { OnKeyPress(TypedKey::Digit0); };
+    PicVantuSquareDel.DblClick = [this] { OnKeyPress(TypedKey::Period); };
+    LblVantuSquareDel.DblClick = [this] { OnKeyPress(TypedKey::Period); };
 
     DesignKeypadBox(PicVantuBox, 0, 0, VantuBoxWidth, VantuBoxHeight);
     PicVantuBox.HandCursor = false;

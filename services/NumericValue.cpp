@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <string_view>
+#include <system_error>
 
 namespace services {
 
@@ -52,7 +54,18 @@ double NumericValue(std::u16string_view text)
         number.insert(point, 1, '0');
     }
     double value = 0;
-    std::from_chars(number.data(), number.data() + number.size(), value);
+    const std::from_chars_result read = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (read.ec == std::errc::result_out_of_range) {
+        // Beyond a double: a whole part of hundreds of digits is endlessly large; a fraction
+        // with hundreds of zeros after the point is nothing.
+        const bool negative = number.front() == '-';
+        std::string_view digits = number;
+        digits.remove_prefix(negative ? 1 : 0);
+        const std::string_view whole = digits.substr(0, digits.find('.'));
+        const bool large = whole.find_first_not_of('0') != std::string_view::npos;
+        value = large ? HUGE_VAL : 0.0;
+        return negative ? -value : value;
+    }
     return value;
 }
 

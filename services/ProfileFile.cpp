@@ -17,19 +17,17 @@ constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
 constexpr std::string_view Utf16LeMark = "\xFF\xFE";
 constexpr std::string_view Utf16BeMark = "\xFE\xFF";
 
-// How the file's text is stored.
-enum class TextForm { Utf8, Utf8WithMark, Utf16Le, Utf16Be };
-
 // The file's text as 8-bit text for reading and rewriting. UTF-8 files keep their bytes; UTF-16
 // text is held as UTF-8 in which a surrogate without its partner keeps its own three bytes, so
 // that lines the write does not touch go back unit for unit.
 struct ProfileText {
-    TextForm Form = TextForm::Utf8;
+    ProfileFile::Encoding Form = ProfileFile::Encoding::Utf8;
+    std::string_view Mark;  // the byte-order mark the file begins with, if any
     std::string Text;
     std::string OddByte; // the last byte of a UTF-16 file of odd length, kept where it was
 };
 
-bool IsUtf16(TextForm form) { return form == TextForm::Utf16Le || form == TextForm::Utf16Be; }
+bool IsUtf16(ProfileFile::Encoding form) { return form != ProfileFile::Encoding::Utf8; }
 
 // The units of UTF-16 bytes; a last odd byte is left out.
 std::u16string BytesAsUnits(std::string_view bytes, bool bigEndian)
@@ -57,39 +55,66 @@ std::string UnitsAsBytes(std::u16string_view units, bool bigEndian)
     return bytes;
 }
 
+// A unit of UTF-16 bytes that is an ASCII character other than NUL.
+bool IsAsciiUnit(char16_t unit) { return unit != 0 && unit < 0x80; }
+
+bool IsLineBreakByte(unsigned byte) { return byte == '\r' || byte == '\n'; }
+
+// Whether mark-less bytes are UTF-16 in that byte order: its first line begins with an ASCII
+// character beside a NUL and is mostly such characters. Text of 8 bits has no NULs there. The
+// test reads only the first line, with no line-break byte within it, which a write never
+// changes in either reading, so a file is read the same way after a write.
+bool LooksLikeUtf16(std::string_view bytes, bool bigEndian)
+{
+    const auto unitAt = [&](std::size_t i) {
+        const auto first = static_cast<unsigned char>(bytes[2 * i]);
+        const auto second = static_cast<unsigned char>(bytes[2 * i + 1]);
+        return static_cast<char16_t>(bigEndian ? first << 8 | second : second << 8 | first);
+    };
+    const std::size_t count = bytes.size() / 2;
+    if (count == 0 || !IsAsciiUnit(unitAt(0)) || unitAt(0) == u'\r' || unitAt(0) == u'\n') {
+        return false;
+    }
+    std::size_t ascii = 0;
+    std::size_t length = 0;
+    for (; length < count && unitAt(length) != u'\n' && unitAt(length) != u'\r'; ++length) {
+        const char16_t unit = unitAt(length);
+        if (IsLineBreakByte(unit & 0xFFu) || IsLineBreakByte(unit >> 8u)) {
+            return false;
+        }
+        ascii += IsAsciiUnit(unit) ? 1 : 0;
+    }
+    return 2 * ascii >= length;
+}
+
 ProfileText DecodeProfile(std::string_view bytes)
 {
     ProfileText profile;
-    if (bytes.starts_with(Utf8Mark)) {
-        profile.Form = TextForm::Utf8WithMark;
-        profile.Text = bytes.substr(Utf8Mark.size());
-    } else if (bytes.starts_with(Utf16LeMark) || bytes.starts_with(Utf16BeMark)) {
-        const bool bigEndian = bytes.starts_with(Utf16BeMark);
-        profile.Form = bigEndian ? TextForm::Utf16Be : TextForm::Utf16Le;
-        const std::string_view units = bytes.substr(2);
-        profile.Text = platform::ToUtf8KeepingSurrogates(BytesAsUnits(units, bigEndian));
-        if (units.size() % 2 != 0) {
-            profile.OddByte = units.substr(units.size() - 1);
-        }
-    } else {
-        profile.Text = bytes;
+    profile.Form = ProfileFile::EncodingOf(bytes);
+    if (!IsUtf16(profile.Form)) {
+        profile.Mark = bytes.starts_with(Utf8Mark) ? Utf8Mark : std::string_view();
+        profile.Text = bytes.substr(profile.Mark.size());
+        return profile;
+    }
+    const bool bigEndian = profile.Form == ProfileFile::Encoding::Utf16Be;
+    const std::string_view mark = bigEndian ? Utf16BeMark : Utf16LeMark;
+    profile.Mark = bytes.starts_with(mark) ? mark : std::string_view();
+    const std::string_view units = bytes.substr(profile.Mark.size());
+    profile.Text = platform::ToUtf8KeepingSurrogates(BytesAsUnits(units, bigEndian));
+    if (units.size() % 2 != 0) {
+        profile.OddByte = units.substr(units.size() - 1);
     }
     return profile;
 }
 
 std::string EncodeProfile(const ProfileText& profile)
 {
-    switch (profile.Form) {
-    case TextForm::Utf8:
-        return profile.Text;
-    case TextForm::Utf8WithMark:
-        return std::string(Utf8Mark) + profile.Text;
-    case TextForm::Utf16Le:
-        return std::string(Utf16LeMark) + UnitsAsBytes(platform::FromUtf8KeepingSurrogates(profile.Text), false) + profile.OddByte;
-    case TextForm::Utf16Be:
-        return std::string(Utf16BeMark) + UnitsAsBytes(platform::FromUtf8KeepingSurrogates(profile.Text), true) + profile.OddByte;
+    if (!IsUtf16(profile.Form)) {
+        return std::string(profile.Mark) + profile.Text;
     }
-    return profile.Text;
+    const bool bigEndian = profile.Form == ProfileFile::Encoding::Utf16Be;
+    return std::string(profile.Mark) + UnitsAsBytes(platform::FromUtf8KeepingSurrogates(profile.Text), bigEndian) +
+           profile.OddByte;
 }
 
 // Text that a write adds to a UTF-16 file: broken UTF-8 in it becomes U+FFFD, so that it has
@@ -134,9 +159,6 @@ struct ProfileLine {
 
 ProfileLine ParseLine(std::string_view line)
 {
-    if (!line.empty() && line.back() == '\r') {
-        line.remove_suffix(1);
-    }
     const std::string_view text = TrimBlanks(line);
     ProfileLine parsed;
     if (text.empty()) {
@@ -158,23 +180,29 @@ ProfileLine ParseLine(std::string_view line)
     return parsed;
 }
 
-// The lines of a text, each without its "\n" (a "\r" before it stays in the line).
+// The lines of a text, each without the line break that ends it: a line feed, a carriage return
+// and a line feed, or a carriage return alone.
 class LineReader {
 public:
     explicit LineReader(std::string_view text) : rest_(text) {}
 
-    // Gives the next line; hadNewline tells whether a line break ended it.
-    bool Next(std::string_view& line, bool& hadNewline)
+    // Gives the next line and its break (empty for a last line without one).
+    bool Next(std::string_view& line, std::string_view& lineBreak)
     {
         if (rest_.empty()) {
             return false;
         }
-        const std::size_t end = rest_.find('\n');
-        hadNewline = end != std::string_view::npos;
+        const std::size_t end = rest_.find_first_of("\r\n");
         line = rest_.substr(0, end);
-        rest_.remove_prefix(hadNewline ? end + 1 : rest_.size());
+        if (end == std::string_view::npos) {
+            lineBreak = {};
+        } else {
+            lineBreak = rest_.substr(end, rest_.substr(end).starts_with("\r\n") ? 2 : 1);
+        }
+        rest_.remove_prefix(line.size() + lineBreak.size());
         return true;
     }
+    bool AtEnd() const { return rest_.empty(); }
 
 private:
     std::string_view rest_;
@@ -185,56 +213,67 @@ class LineWriter {
 public:
     explicit LineWriter(std::string& out) : out_(out) {}
 
-    void FollowLineBreaksOf(std::string_view line)
+    void FollowLineBreak(std::string_view lineBreak)
     {
-        if (!line.empty() && line.back() == '\r') {
-            eol_ = "\r\n";
+        if (!lineBreak.empty()) {
+            eol_ = lineBreak;
         }
     }
-    // A line read with "\r\n" keeps its "\r" in text.
-    void CopyLine(std::string_view text, bool newline)
+    // final: the last line of the file.
+    void CopyLine(std::string_view text, std::string_view lineBreak, bool final)
     {
         out_ += text;
-        if (newline) {
-            out_ += '\n';
-        }
-        lastHadNewline_ = newline;
+        out_ += lineBreak;
+        lastBreak_ = lineBreak;
+        lastWasFinal_ = final;
     }
     void AddLine(std::string_view text)
     {
-        if (!lastHadNewline_) {
-            // A last line cut after its carriage return gets only the line feed it lacks.
-            out_ += out_.ends_with('\r') ? "\n" : eol_;
+        if (lastBreak_.empty()) {
+            out_ += eol_;
+        } else if (lastWasFinal_ && lastBreak_ == "\r" && eol_ == "\r\n") {
+            // A file of CR LF cut after the last carriage return gets the line feed it lacks.
+            out_ += '\n';
         }
         out_ += text;
         out_ += eol_;
-        lastHadNewline_ = true;
+        lastBreak_ = eol_;
+        lastWasFinal_ = false;
     }
     // Blank lines at the end of a section wait, so that a key added there goes above them.
-    void HoldBlank(std::string_view text, bool newline) { heldBlanks_.emplace_back(text, newline); }
+    void HoldBlank(std::string_view text, std::string_view lineBreak, bool final)
+    {
+        heldBlanks_.push_back({text, lineBreak, final});
+    }
     void ReleaseBlanks()
     {
-        for (const auto& [text, newline] : heldBlanks_) {
-            CopyLine(text, newline);
+        for (const HeldLine& held : heldBlanks_) {
+            CopyLine(held.Text, held.Break, held.Final);
         }
         heldBlanks_.clear();
     }
 
 private:
+    struct HeldLine {
+        std::string_view Text;
+        std::string_view Break;
+        bool Final;
+    };
     std::string& out_;
-    std::string eol_ = "\n";
-    bool lastHadNewline_ = true;
-    std::vector<std::pair<std::string_view, bool>> heldBlanks_;
+    std::string_view eol_ = "\n";
+    std::string_view lastBreak_ = "\n"; // as if a line break stood before the first line
+    bool lastWasFinal_ = false;
+    std::vector<HeldLine> heldBlanks_;
 };
 
 std::optional<std::string_view> FindValue(std::string_view text, std::string_view section, std::string_view key)
 {
     LineReader reader(text);
     std::string_view line;
-    bool hadNewline = false;
+    std::string_view lineBreak;
     bool inSection = false;
     bool sawSection = false;
-    while (reader.Next(line, hadNewline)) {
+    while (reader.Next(line, lineBreak)) {
         const ProfileLine parsed = ParseLine(line);
         if (parsed.Type == ProfileLine::Kind::Header) {
             if (sawSection) {
@@ -262,13 +301,14 @@ std::string RewriteProfile(std::string_view text, std::string_view section, std:
     bool written = false;
     LineReader reader(text);
     std::string_view line;
-    bool hadNewline = false;
+    std::string_view lineBreak;
     bool first = true;
-    while (reader.Next(line, hadNewline)) {
+    while (reader.Next(line, lineBreak)) {
         if (first) {
-            writer.FollowLineBreaksOf(line);
+            writer.FollowLineBreak(lineBreak);
             first = false;
         }
+        const bool final = reader.AtEnd();
         const ProfileLine parsed = ParseLine(line);
         const bool pending = inSection && !written;
         if (parsed.Type == ProfileLine::Kind::Header) {
@@ -279,17 +319,16 @@ std::string RewriteProfile(std::string_view text, std::string_view section, std:
             writer.ReleaseBlanks();
             inSection = !sawSection && SameName(parsed.Name, section);
             sawSection = sawSection || inSection;
-            writer.CopyLine(line, hadNewline);
+            writer.CopyLine(line, lineBreak, final);
         } else if (pending && parsed.Type == ProfileLine::Kind::Blank) {
-            writer.HoldBlank(line, hadNewline);
+            writer.HoldBlank(line, lineBreak, final);
         } else if (pending && parsed.Type == ProfileLine::Kind::Entry && SameName(parsed.Name, key)) {
             writer.ReleaseBlanks();
-            const bool crlf = !line.empty() && line.back() == '\r';
-            writer.CopyLine(crlf ? entry + "\r" : entry, hadNewline);
+            writer.CopyLine(entry, lineBreak, final);
             written = true;
         } else {
             writer.ReleaseBlanks();
-            writer.CopyLine(line, hadNewline);
+            writer.CopyLine(line, lineBreak, final);
         }
     }
     if (inSection && !written) {
@@ -337,6 +376,23 @@ bool CanOpenForWriting(const std::string& path)
 
 } // namespace
 
+ProfileFile::Encoding ProfileFile::EncodingOf(std::string_view fileBytes)
+{
+    if (fileBytes.starts_with(Utf16LeMark)) {
+        return Encoding::Utf16Le;
+    }
+    if (fileBytes.starts_with(Utf16BeMark)) {
+        return Encoding::Utf16Be;
+    }
+    if (fileBytes.starts_with(Utf8Mark)) {
+        return Encoding::Utf8;
+    }
+    if (LooksLikeUtf16(fileBytes, false)) {
+        return Encoding::Utf16Le;
+    }
+    return LooksLikeUtf16(fileBytes, true) ? Encoding::Utf16Be : Encoding::Utf8;
+}
+
 std::optional<std::string> ProfileFile::FindProfileString(std::string_view fileBytes, std::string_view section,
                                                           std::string_view key)
 {
@@ -377,22 +433,46 @@ std::optional<std::string> ProfileFile::ReadProfileString(std::string_view secti
     return FindProfileString(*bytes, section, key);
 }
 
+std::optional<std::string> ProfileFile::WrittenPath() const
+{
+    namespace fs = std::filesystem;
+    // As many links in a row as the system itself follows.
+    constexpr int MaxLinks = 40;
+    fs::path path = path_;
+    for (int links = 0; links <= MaxLinks; ++links) {
+        std::error_code error;
+        if (!fs::is_symlink(path, error)) {
+            return path.string();
+        }
+        const fs::path target = fs::read_symlink(path, error);
+        if (error) {
+            return std::nullopt;
+        }
+        path = target.is_absolute() ? target : path.parent_path() / target;
+    }
+    return std::nullopt;
+}
+
 bool ProfileFile::WriteProfileString(std::string_view section, std::string_view key, std::string_view value) const
 {
     namespace fs = std::filesystem;
+    const std::optional<std::string> target = WrittenPath();
+    if (!target) {
+        return false;
+    }
     std::error_code error;
-    const bool exists = fs::exists(path_, error);
+    const bool exists = fs::exists(*target, error);
     std::string before;
     if (exists) {
         // A file that cannot be read, or not written, is left alone rather than replaced.
-        std::optional<std::string> bytes = ReadProfileBytes(path_);
-        if (!bytes || !CanOpenForWriting(path_)) {
+        std::optional<std::string> bytes = ReadProfileBytes(*target);
+        if (!bytes || !CanOpenForWriting(*target)) {
             return false;
         }
         before = std::move(*bytes);
     }
     const std::string after = SetProfileString(before, section, key, value);
-    const std::string temporary = TemporaryPath();
+    const std::string temporary = *target + ".tmp";
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         if (!out) {
@@ -406,10 +486,10 @@ bool ProfileFile::WriteProfileString(std::string_view section, std::string_view 
         }
     }
     if (exists) {
-        fs::permissions(temporary, fs::status(path_, error).permissions(), error);
+        fs::permissions(temporary, fs::status(*target, error).permissions(), error);
     }
     // The old file stays whole until this moment, and is then replaced at once.
-    fs::rename(temporary, path_, error);
+    fs::rename(temporary, *target, error);
     if (error) {
         fs::remove(temporary, error);
         return false;

@@ -11,11 +11,19 @@ namespace services {
 // beginning with ";". Section and key names match regardless of letter case; the first section
 // of a name is the one read and written. A value ends at a NUL character.
 //
-// The file is UTF-8 text, with or without a byte-order mark, or UTF-16 (little- or big-endian)
-// that begins with its byte-order mark, as editors save it. Values and names are UTF-8 on both
-// sides of this class; a write keeps the file's own encoding and byte-order mark.
+// A line ends at a line feed, a carriage return and a line feed, or a carriage return alone; a
+// write adds lines with the file's own line break, the first one it holds.
+//
+// The file is UTF-8 text, with or without a byte-order mark, or UTF-16 (little- or big-endian),
+// with its byte-order mark or without one (then told by the NULs beside its ASCII characters),
+// as editors save it. Values and names are UTF-8 on both sides of this class; a write keeps the
+// file's own encoding and byte-order mark.
+//
+// A settings file that is a symbolic link stays one: the write goes to the file it points to.
 class ProfileFile {
 public:
+    enum class Encoding { Utf8, Utf16Le, Utf16Be };
+
     // A larger file is no settings file of ours: it is not read, and a write leaves it alone.
     static constexpr std::size_t MaxFileBytes = 16 * 1024 * 1024;
 
@@ -34,9 +42,13 @@ public:
     // A value is one line: it ends at a NUL or a line break.
     bool WriteProfileString(std::string_view section, std::string_view key, std::string_view value) const;
 
-    // The temporary file that a write fills before it takes the file's place.
-    std::string TemporaryPath() const { return path_ + ".tmp"; }
+    // The file that a write replaces: the path itself, or the file that its symbolic links lead
+    // to; nothing when they lead nowhere (a loop). A write first fills that file's name with
+    // ".tmp" appended, beside it, then puts it in the file's place.
+    std::optional<std::string> WrittenPath() const;
 
+    // How the bytes of a whole profile file are read; a write keeps it.
+    static Encoding EncodingOf(std::string_view fileBytes);
     // What a read finds in the bytes of a whole profile file.
     static std::optional<std::string> FindProfileString(std::string_view fileBytes, std::string_view section,
                                                         std::string_view key);

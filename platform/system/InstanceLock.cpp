@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstddef>
 #include <cstring>
 
@@ -25,6 +26,7 @@ InstanceLock::InstanceLock(std::string_view name)
     }
     const auto size = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + length);
     if (::bind(handle, reinterpret_cast<const sockaddr*>(&socketAddress), size) != 0) {
+        anotherHolds_ = errno == EADDRINUSE;
         ::close(handle);
         return;
     }

@@ -16,11 +16,16 @@ public:
     InstanceLock(const InstanceLock&) = delete;
     InstanceLock& operator=(const InstanceLock&) = delete;
 
-    // False when another instance holds the name (or the system gave no socket at all).
+    // Whether this object holds the name.
     bool IsHeld() const { return socket_ >= 0; }
+    // True only when another process holds the name. Any other failure to take it (no
+    // descriptor left, no local sockets in a sandbox) is no other instance: this process then
+    // runs as the only one, unguarded.
+    bool AnotherHolds() const { return anotherHolds_; }
 
 private:
     int socket_ = -1;
+    bool anotherHolds_ = false;
 };
 
 } // namespace platform

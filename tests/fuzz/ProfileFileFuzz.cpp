@@ -1,5 +1,5 @@
 // The settings file's reader and writer with any file: a value written is the value read back,
-// a second write of it changes nothing, and the file keeps its encoding.
+// a second write of it changes nothing, and the file keeps its encoding and byte-order mark.
 //
 // Input: a byte choosing the section, a byte choosing the key, a value (length byte and bytes),
 // then the file's bytes.
@@ -29,8 +29,6 @@ std::string_view MarkOf(std::string_view file)
     }
     return {};
 }
-
-bool IsUtf16Mark(std::string_view mark) { return mark.size() == 2; }
 
 // What a read gives back for a value that was written.
 std::string ValueAsRead(std::string_view value, bool utf16)
@@ -62,14 +60,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     const std::string after = ProfileFile::SetProfileString(before, section, key, value);
-    const std::string_view mark = MarkOf(before);
-    fuzz::Require(MarkOf(after) == mark, "the byte-order mark stays");
-    if (IsUtf16Mark(mark)) {
+    fuzz::Require(MarkOf(after) == MarkOf(before), "the byte-order mark stays");
+    const ProfileFile::Encoding encoding = ProfileFile::EncodingOf(before);
+    fuzz::Require(ProfileFile::EncodingOf(after) == encoding, "the encoding stays");
+    const bool utf16 = encoding != ProfileFile::Encoding::Utf8;
+    if (utf16) {
         fuzz::Require(after.size() % 2 == before.size() % 2, "UTF-16 stays in whole units");
     }
     const std::optional<std::string> readBack = ProfileFile::FindProfileString(after, section, key);
     fuzz::Require(readBack.has_value(), "the key written is found");
-    fuzz::Require(*readBack == ValueAsRead(value, IsUtf16Mark(mark)), "the value written is read back");
+    fuzz::Require(*readBack == ValueAsRead(value, utf16), "the value written is read back");
     fuzz::Require(ProfileFile::SetProfileString(after, section, key, value) == after,
                   "writing the same value again changes nothing");
     return 0;

@@ -25,6 +25,14 @@ constexpr Color LightRed = Rgb(255, 0, 0);
 constexpr Color Yellow = Rgb(255, 255, 0);
 constexpr int Cell = BlockTextRenderer::CellWidth;
 constexpr int FingerSize = 50;
+// The article view as designed, in window pixels: the lines' left edge and tops, and the finger
+// cursor under column 0, 98 pixels further for each column.
+constexpr int LineLeft = 15;
+constexpr int TypingLineTop = 100;
+constexpr int PreviewLineTop = 250;
+constexpr int FingerLeft = 36;
+constexpr int FingerTop = 200;
+constexpr int FingerStep = 98;
 
 const std::u16string Tail = u"\u2605" + std::u16string(20, u'\u3000');
 
@@ -94,24 +102,24 @@ protected:
     }
 
     // The colour of the glyph in a column of a line (the block renderer fills its cell).
-    Color Glyph(int lineTop, int column) const { return Pixel(ArticleView::LineLeft + Cell * column + 5, lineTop + 7); }
-    Color TypingGlyph(int column) const { return Glyph(ArticleView::TypingLineTop, column); }
-    Color PreviewGlyph(int column) const { return Glyph(ArticleView::PreviewLineTop, column); }
+    Color Glyph(int lineTop, int column) const { return Pixel(LineLeft + Cell * column + 5, lineTop + 7); }
+    Color TypingGlyph(int column) const { return Glyph(TypingLineTop, column); }
+    Color PreviewGlyph(int column) const { return Glyph(PreviewLineTop, column); }
     bool ShowsBackgroundAtGlyph(int lineTop, int column) const
     {
-        const int x = ArticleView::LineLeft + Cell * column + 5;
+        const int x = LineLeft + Cell * column + 5;
         return Pixel(x, lineTop + 7) == Background(x, lineTop + 7);
     }
 
     // The finger over the window's background at a column's place, pixel for pixel.
     ::testing::AssertionResult FingerAt(int column) const
     {
-        const int left = ArticleView::FingerLeft + 2 * ArticleView::FingerStep * column;
+        const int left = FingerLeft + FingerStep * column;
         bool differs = false;
         for (int y = 0; y < FingerSize; ++y) {
             for (int x = 0; x < FingerSize; ++x) {
                 const int sx = left + x;
-                const int sy = ArticleView::FingerTop + y;
+                const int sy = FingerTop + y;
                 const Color expected = (Background(sx, sy) & fingerMask->At(x, y)) ^ finger->At(x, y);
                 differs = differs || expected != Background(sx, sy);
                 if (Pixel(sx, sy) != expected) {
@@ -126,8 +134,8 @@ protected:
     }
     ::testing::AssertionResult NoFingerAt(int column) const
     {
-        const int left = ArticleView::FingerLeft + 2 * ArticleView::FingerStep * column;
-        for (int y = ArticleView::FingerTop; y < ArticleView::FingerTop + FingerSize; ++y) {
+        const int left = FingerLeft + FingerStep * column;
+        for (int y = FingerTop; y < FingerTop + FingerSize; ++y) {
             for (int x = left; x < left + FingerSize; ++x) {
                 if (Pixel(x, y) != Background(x, y)) {
                     return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") of column " << column;
@@ -158,8 +166,8 @@ TEST_F(ArticleViewTest, FreshStartShowsTypingLinePreviewLineFingerAndAYellowFirs
         EXPECT_EQ(PreviewGlyph(column), LightGrey) << column;
     }
     // Nothing beyond the eight characters of each line.
-    EXPECT_TRUE(ShowsBackgroundAtGlyph(ArticleView::TypingLineTop, 8));
-    EXPECT_TRUE(ShowsBackgroundAtGlyph(ArticleView::PreviewLineTop, 8));
+    EXPECT_TRUE(ShowsBackgroundAtGlyph(TypingLineTop, 8));
+    EXPECT_TRUE(ShowsBackgroundAtGlyph(PreviewLineTop, 8));
     EXPECT_TRUE(FingerAt(0));
     EXPECT_EQ(view.CursorChar(), u'\u4E00');
 }
@@ -283,10 +291,10 @@ TEST_F(ArticleViewTest, AfterTheEndMarkerTheLinesShowOnlyTheWindowAndTheMarkerFl
     EXPECT_EQ(TypingGlyph(1), LightBlue);
     EXPECT_EQ(TypingGlyph(2), Black);
     for (int column = 3; column < 8; ++column) {
-        EXPECT_TRUE(ShowsBackgroundAtGlyph(ArticleView::TypingLineTop, column)) << column;
+        EXPECT_TRUE(ShowsBackgroundAtGlyph(TypingLineTop, column)) << column;
     }
     for (int column = 0; column < 8; ++column) {
-        EXPECT_TRUE(ShowsBackgroundAtGlyph(ArticleView::PreviewLineTop, column)) << column;
+        EXPECT_TRUE(ShowsBackgroundAtGlyph(PreviewLineTop, column)) << column;
     }
     EXPECT_TRUE(FingerAt(2));
     Advance(500);
@@ -313,10 +321,10 @@ TEST_F(ArticleViewTest, AFreshStartAfterTheWindowWasClearedShowsOnlyTheNewArticl
     EXPECT_EQ(TypingGlyph(2), Black);
     EXPECT_EQ(TypingGlyph(3), Black); // the end marker
     for (int column = 4; column < 8; ++column) {
-        EXPECT_TRUE(ShowsBackgroundAtGlyph(ArticleView::TypingLineTop, column)) << column;
+        EXPECT_TRUE(ShowsBackgroundAtGlyph(TypingLineTop, column)) << column;
     }
     for (int column = 0; column < 8; ++column) {
-        EXPECT_TRUE(ShowsBackgroundAtGlyph(ArticleView::PreviewLineTop, column)) << column;
+        EXPECT_TRUE(ShowsBackgroundAtGlyph(PreviewLineTop, column)) << column;
     }
     EXPECT_TRUE(FingerAt(0));
     EXPECT_TRUE(NoFingerAt(1));
@@ -341,7 +349,7 @@ TEST_F(ArticleViewTest, TheLongestArticleOfTheLoaderKeepsItsPositionsUpToTheEndM
     EXPECT_EQ(TypingGlyph(6), LightBlue);
     EXPECT_EQ(TypingGlyph(7), Black);
     for (int column = 0; column < 8; ++column) {
-        EXPECT_TRUE(ShowsBackgroundAtGlyph(ArticleView::PreviewLineTop, column)) << column;
+        EXPECT_TRUE(ShowsBackgroundAtGlyph(PreviewLineTop, column)) << column;
     }
     EXPECT_TRUE(FingerAt(7));
 }

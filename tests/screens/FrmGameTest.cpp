@@ -25,7 +25,22 @@ constexpr Color LightBlue = Rgb(0, 0, 255);
 constexpr Color LightRed = Rgb(255, 0, 0);
 constexpr Color Yellow = Rgb(255, 255, 0);
 constexpr int Cell = BlockTextRenderer::CellWidth;
-constexpr std::int64_t TickMs = FrmGame::TickIntervalMs;
+// The game screen as designed, in its window's pixels: the tick, the tick at which typing
+// opens, the messages' place, the countdown digits, the keypad box and its squares, and the
+// typing line's left edge.
+constexpr std::int64_t TickMs = 200;
+constexpr int TypingOpensTick = 20;
+constexpr int MessageLeft = 200;
+constexpr int MessageTop = 200;
+constexpr int DigitTop = 460;
+constexpr int DigitWidth = 120;
+constexpr int VantuBoxLeft = 610;
+constexpr int VantuBoxTop = 350;
+constexpr int SquaresLeft = 628;
+constexpr int SquaresTop = 368;
+constexpr int SquareStep = 56;
+constexpr int SquareSize = 32;
+constexpr int LineLeft = 15;
 
 // The punctuation list's first eight marks, one line: each is typed "0" then its key, "！" with
 // "01", "：" with "02" ... (the ninth, "÷", is no article character: its high byte is 0).
@@ -63,7 +78,7 @@ protected:
     void StartTyping()
     {
         StartGame();
-        AdvanceToTick(FrmGame::TickTypingOpens);
+        AdvanceToTick(TypingOpensTick);
     }
     void AdvanceTo(std::int64_t ms)
     {
@@ -76,7 +91,7 @@ protected:
     // A moment after typing opened, in seconds.
     void AdvanceToElapsed(double seconds)
     {
-        AdvanceTo(activatedMs + TickMs * (FrmGame::TickTypingOpens + 1) + std::llround(seconds * 1000));
+        AdvanceTo(activatedMs + TickMs * (TypingOpensTick + 1) + std::llround(seconds * 1000));
     }
     void Type(std::string_view keys)
     {
@@ -146,7 +161,7 @@ protected:
     }
     ::testing::AssertionResult ShowsMessage(int index) const
     {
-        return ShowsSprite(FrmGame::MessageLeft, FrmGame::MessageTop, "MSG" + std::to_string(index) + ".BMP",
+        return ShowsSprite(MessageLeft, MessageTop, "MSG" + std::to_string(index) + ".BMP",
                            "MSGMASK" + std::to_string(index) + ".BMP");
     }
     // The countdown's three sprite digits, hundreds first.
@@ -154,7 +169,7 @@ protected:
     {
         for (int slot = 0; slot < 3; ++slot) {
             const std::string d(1, digits[static_cast<std::size_t>(slot)]);
-            auto shown = ShowsSprite(FrmGame::DigitWidth * slot, FrmGame::DigitTop, "DIGIT" + d + ".BMP",
+            auto shown = ShowsSprite(DigitWidth * slot, DigitTop, "DIGIT" + d + ".BMP",
                                      "DIGITMASK" + d + ".BMP");
             if (!shown) {
                 return shown << " (digits " << digits << ")";
@@ -168,10 +183,10 @@ protected:
         char name[16];
         std::snprintf(name, sizeof name, "KEYPIC%02d.BMP", entry);
         const platform::Picture picture = BuiltIn(name);
-        const int left = FrmGame::SquaresLeft + FrmGame::SquareStep * (i % 3);
-        const int top = FrmGame::SquaresTop + FrmGame::SquareStep * (i / 3);
-        for (int y = 0; y < FrmGame::SquareSize; ++y) {
-            for (int x = 0; x < FrmGame::SquareSize; ++x) {
+        const int left = SquaresLeft + SquareStep * (i % 3);
+        const int top = SquaresTop + SquareStep * (i / 3);
+        for (int y = 0; y < SquareSize; ++y) {
+            for (int x = 0; x < SquareSize; ++x) {
                 if (At(left + x, top + y) != picture->At(x, y)) {
                     return false;
                 }
@@ -189,17 +204,29 @@ protected:
         return true;
     }
     // The colour of the glyph in a column of the typing line (the block renderer fills its cell).
-    Color TypingGlyph(int column) const { return At(screens::ArticleView::LineLeft + Cell * column + 5, 107); }
+    Color TypingGlyph(int column) const { return At(LineLeft + Cell * column + 5, 107); }
     // Where a click on keypad square i, the "0" key or the "." key lands on the screen.
     void ClickSquare(int i, int button = platform::MouseButton::Left)
     {
-        video.PushClick(client.Left + FrmGame::SquaresLeft + FrmGame::SquareStep * (i % 3) + 10,
-                        client.Top + FrmGame::SquaresTop + FrmGame::SquareStep * (i / 3) + 10, button);
+        video.PushClick(client.Left + SquaresLeft + SquareStep * (i % 3) + 10,
+                        client.Top + SquaresTop + SquareStep * (i / 3) + 10, button);
         Run();
     }
     void ClickZeroKey(int button = platform::MouseButton::Left)
     {
         video.PushClick(client.Left + 660, client.Top + 550, button);
+        Run();
+    }
+    // Two quick presses on a square or the "0" key: the second comes as a double click.
+    void DoubleClickSquare(int i)
+    {
+        video.PushDoubleClick(client.Left + SquaresLeft + SquareStep * (i % 3) + 10,
+                              client.Top + SquaresTop + SquareStep * (i / 3) + 10);
+        Run();
+    }
+    void DoubleClickZeroKey()
+    {
+        video.PushDoubleClick(client.Left + 660, client.Top + 550);
         Run();
     }
 
@@ -236,15 +263,15 @@ TEST_F(FrmGameTest, StartsWithMusicThenGetReadyThenStartThenOpensTyping)
 
     AdvanceToTick(20);
     // The start message is gone; the preview line's glyphs end before the message's place.
-    EXPECT_TRUE(ShowsBackground(FrmGame::MessageLeft, FrmGame::MessageTop, 400, 200));
+    EXPECT_TRUE(ShowsBackground(MessageLeft, MessageTop, 400, 200));
     EXPECT_TRUE(ShowsDigits("180"));
     EXPECT_TRUE(KeypadShowsGroupPictures());
     EXPECT_TRUE(Game().PicVantuSquareOK.Visible());
     EXPECT_TRUE(Game().PicVantuSquareDel.Visible());
     // The keypad box's frame, drawn opaque, around the keys.
     const platform::Picture box = BuiltIn("VANTUBOX.BMP");
-    EXPECT_EQ(At(FrmGame::VantuBoxLeft + 2, FrmGame::VantuBoxTop + 2), box->At(2, 2));
-    EXPECT_EQ(At(FrmGame::VantuBoxLeft + 178, FrmGame::VantuBoxTop + 120), box->At(178, 120));
+    EXPECT_EQ(At(VantuBoxLeft + 2, VantuBoxTop + 2), box->At(2, 2));
+    EXPECT_EQ(At(VantuBoxLeft + 178, VantuBoxTop + 120), box->At(178, 120));
     EXPECT_EQ(TypingGlyph(0), Yellow);
     EXPECT_EQ(TypingGlyph(1), Black);
     EXPECT_TRUE(Sounds().empty());
@@ -347,10 +374,15 @@ TEST_F(FrmGameTest, TimeIsUpAtTheFirstTickOfTheSecondAfterTheGameLengthAndTheRes
     StartTyping();
     Type(KeysOfPunctuation(0, 3));
     sounds.Played.clear();
+    // The game music has started; from here on, what is sent to it.
+    ASSERT_TRUE(MusicSent("play bgm notify"));
+    music.Commands.clear();
     AdvanceToElapsed(15.9);
     EXPECT_TRUE(Sounds().empty());
     EXPECT_TRUE(ShowsDigits("000"));
-    EXPECT_FALSE(MusicSent("stop bgm") && music.Commands.back() == "close bgm");
+    // The game music plays on until the time is up: it is neither stopped nor closed yet.
+    EXPECT_FALSE(MusicSent("stop bgm"));
+    EXPECT_FALSE(MusicSent("close bgm"));
 
     // The first tick of second 16 finds the time up (the single-precision clock may put it one
     // tick later).
@@ -397,6 +429,9 @@ TEST_F(FrmGameTest, ScoreIsCharactersTypedRightPerMinuteOfTheGameOrOfTheTimePlay
         // Just below 123 in double precision; the single-precision step makes it 123.
         {"369 marks, full game", 369, 0, u"123"},
         {"no mark, full game", 0, 0, u"00"},
+        // Two thirds of a character per minute: the score is rounded down.
+        {"2 marks, full game", 2, 0, u"00"},
+        {"5 marks, full game", 5, 0, u"01"},
         // 169.6 seconds left round to 170: ten seconds played.
         {"5 marks, Esc at 10.4 s", 5, 10.4, u"30"},
         // 169.4 round to 169: eleven seconds played, 27.27 per minute.
@@ -435,6 +470,10 @@ TEST_F(FrmGameTest, ARightCharacterMarksTheNextPositionAndAWrongOneThereTakesThe
     };
     const std::string right = "01";
     const std::string wrongForColon = "01"; // "！" where "：" stands
+    std::vector<std::string> nineRight;
+    for (int i = 0; i < 9; ++i) {
+        nineRight.insert(nineRight.end(), {"01000002", "02000001"});
+    }
     const Case cases[] = {
         {"right", right, {"01000002", "02000001"}, u"04"},
         {"right, right", right + "02", {"01000002", "02000001", "01000002", "02000001"}, u"08"},
@@ -446,6 +485,8 @@ TEST_F(FrmGameTest, ARightCharacterMarksTheNextPositionAndAWrongOneThereTakesThe
          {"01000002", "02000001", "01000002", "02000001"}, u"04"},
         {"right, backspace, wrong", right + "\b" + "02", {"01000002", "02000001", "01000002", "03000001"}, u"04"},
         {"backspace at the line start", "\b" + right, {"01000002", "02000001"}, u"04"},
+        // The second line begins as the first: "！" again.
+        {"backspace at the start of the second line", KeysOfPunctuation(0, 8) + "\b" + right, nineRight, u"36"},
         // The key code stays over a skip: "2" picks "：" from the list still shown.
         {"skip within a key code", "0 2", {"01000002", "03000001", "02000001"}, u"04"},
         // "." cancels the key code: "2" then starts a group and "1" a characteristic.
@@ -453,6 +494,8 @@ TEST_F(FrmGameTest, ARightCharacterMarksTheNextPositionAndAWrongOneThereTakesThe
         {"a letter does nothing", "a01", {"01000002", "02000001"}, u"04"},
     };
     SetGameLength(u"15");
+    // Two lines of the punctuation marks.
+    WriteOnlyArticle(folder, "DOCTEST/", Punctuation + Punctuation);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         StartTyping();
@@ -525,6 +568,33 @@ TEST_F(FrmGameTest, KeypadClicksTypeTheirDigitsWithEitherButton)
     video.PushClick(client.Left + 750, client.Top + 550);
     Run();
     EXPECT_EQ(Sounds(), (std::vector<std::string>{"01000002", "01000002"}));
+    EXPECT_TRUE(KeypadShowsGroupPictures());
+}
+
+TEST_F(FrmGameTest, BothPressesOfAQuickDoubleClickOnAKeyCount)
+{
+    // 可 is 7 7 0 4 (the list 770's fourth); 爾 is that list's nineteenth: 7 7 0, two pages on, 1.
+    WriteOnlyArticle(folder, "DOCTEST/", u"可爾");
+    StartTyping();
+    DoubleClickSquare(0); // square 0 carries 7
+    ClickZeroKey();
+    ClickSquare(3); // square 3 carries 4
+    EXPECT_EQ(Game().View.CursorPos, 2);
+
+    DoubleClickSquare(0);
+    ClickZeroKey();
+    DoubleClickZeroKey();
+    ClickSquare(6); // square 6 carries 1
+    EXPECT_EQ(Game().View.CursorPos, 4);
+    EXPECT_EQ(Sounds(), (std::vector<std::string>{"01000002", "01000002", "01000002", "02000001", "01000002",
+                                                  "01000002", "01000002", "01000002", "01000002", "02000001"}));
+
+    // A double click on "." cancels, as one press does, with a click for each press.
+    sounds.Played.clear();
+    ClickSquare(0);
+    video.PushDoubleClick(client.Left + 750, client.Top + 550);
+    Run();
+    EXPECT_EQ(Sounds(), (std::vector<std::string>(3, "01000002")));
     EXPECT_TRUE(KeypadShowsGroupPictures());
 }
 

@@ -9,8 +9,8 @@ using screens::FrmPractise;
 
 namespace {
 
-constexpr int TypingTop = ArticleView::TypingLineTop;
-constexpr int PreviewTop = ArticleView::PreviewLineTop;
+constexpr int TypingTop = TypingLineTop;
+constexpr int PreviewTop = PreviewLineTop;
 constexpr char16_t Esc = 27;
 constexpr char16_t Backspace = 8;
 const std::u16string EndMarker = u"\u2605";
@@ -198,6 +198,35 @@ TEST_F(FrmPractiseTest, ClicksOnTheKeypadTypeTheirKeysAlsoThroughTheAreaBehindAH
     EXPECT_EQ(Engine().VantuString(), u"");
     EXPECT_EQ(Engine().State(), engine::VantuKey::StateIdle);
     EXPECT_EQ(View().CursorPos, 2);
+}
+
+TEST_F(FrmPractiseTest, BothPressesOfAQuickDoubleClickOnAKeyCount)
+{
+    // 可 is 7 7 0 4 (the list 770's fourth); 爾 is that list's nineteenth: 7 7 0, two pages on, 1.
+    Open(u"可爾");
+    DoubleClickAt(SquareMiddleX(0), SquareMiddleY(0)); // square 0 carries 7
+    EXPECT_EQ(Engine().VantuString(), u"77");
+    ClickAt(OkMiddleX, KeysMiddleY);
+    ClickAt(SquareMiddleX(3), SquareMiddleY(3)); // square 3 carries 4
+    EXPECT_EQ(View().CursorPos, 2);
+    EXPECT_EQ(TypingGlyph(0, LightBlue), u"可");
+
+    DoubleClickAt(SquareMiddleX(0), SquareMiddleY(0));
+    ClickAt(OkMiddleX, KeysMiddleY);
+    EXPECT_EQ(Engine().ResultPageNum(), 0);
+    DoubleClickAt(OkMiddleX, KeysMiddleY);
+    EXPECT_EQ(Engine().ResultPageNum(), 2);
+    ClickAt(SquareMiddleX(6), SquareMiddleY(6)); // square 6 carries 1
+    EXPECT_EQ(View().CursorPos, 4);
+    EXPECT_EQ(TypingGlyph(1, LightBlue), u"爾");
+    // No digit was taken for a wrong one.
+    EXPECT_EQ(SoundsPlayed(), std::vector<std::string>(2, "02000001.WAV"));
+
+    // A double click on "." cancels, as one press does.
+    DoubleClickAt(SquareMiddleX(0), SquareMiddleY(0));
+    DoubleClickAt(DelMiddleX, KeysMiddleY);
+    EXPECT_EQ(Engine().VantuString(), u"");
+    EXPECT_EQ(Engine().State(), engine::VantuKey::StateIdle);
 }
 
 TEST_F(FrmPractiseTest, EscReturnsToTheTitleAndLeavesTheKeypadEmptyAndTheTimersStopped)

@@ -207,6 +207,9 @@ struct SettingsCase {
 
 class SetupSettings : public SetupDialog, public ::testing::WithParamInterface<SettingsCase> {};
 
+// A game length of four hundred digits, beyond what a double holds.
+const std::string BeyondADouble = "[Common]\nGameTime=1" + std::string(400, '0') + "\n";
+
 TEST_P(SetupSettings, AreShownWithTheirDefaultsAndLimits)
 {
     if (GetParam().File != nullptr) {
@@ -233,6 +236,7 @@ INSTANTIATE_TEST_SUITE_P(
         SettingsCase{"BlanksAround", "[Common]\nGameTime =  45  \n", u"45", u"ON", u"ON"},
         SettingsCase{"TooShort", "[Common]\nGameTime=5\n", u"15", u"ON", u"ON"},
         SettingsCase{"TooLong", "[Common]\nGameTime=1000\n", u"600", u"ON", u"ON"},
+        SettingsCase{"TooLongForADouble", BeyondADouble.c_str(), u"600", u"ON", u"ON"},
         SettingsCase{"NoNumber", "[Common]\nGameTime=long\n", u"15", u"ON", u"ON"},
         SettingsCase{"NumberAndLetters", "[Common]\nGameTime=20sec\n", u"20sec", u"ON", u"ON"},
         SettingsCase{"Fraction", "[Common]\nGameTime=17.5\n", u"17.5", u"ON", u"ON"},

@@ -85,7 +85,8 @@ protected:
         video.PushKey(platform::KeyCode::Digit0 + 2, '2');
         Run();
         ASSERT_EQ(app.ActiveForm(), &windows.Game());
-        Advance(static_cast<std::int64_t>(screens::FrmGame::TickTypingOpens + 1) * screens::FrmGame::TickIntervalMs);
+        // Typing opens at tick 20 of 200 ms.
+        Advance(static_cast<std::int64_t>(20 + 1) * 200);
         TypeCharacters(Typing);
         Advance(WholeGameMs);
         ASSERT_EQ(app.ActiveForm(), &windows.Result());

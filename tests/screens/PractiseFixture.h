@@ -28,8 +28,16 @@
 //   耇 160, candidate 10, on the list's second page
 //   ！ the punctuation list, key 1      奚 only a surname list: no key leads to it
 // Where the code places keypad square i, in window pixels.
-inline int SquareLeft(int square) { return screens::FrmPractise::SquarePlacedLeft + 56 * (square % 3); }
-inline int SquareTop(int square) { return screens::FrmPractise::SquareTop + 56 * (square / 3); }
+inline int SquareLeft(int square) { return 628 + 56 * (square % 3); }
+inline int SquareTop(int square) { return 368 + 56 * (square / 3); }
+// The practice screen's lines as designed, in window pixels: the typing and preview lines and
+// the two prompt lines.
+constexpr int LineLeft = 15;
+constexpr int TypingLineTop = 100;
+constexpr int PreviewLineTop = 250;
+constexpr int PromptLeft = 228;
+constexpr int FirstPromptTop = 388;
+constexpr int SecondPromptTop = 442;
 inline int SquareMiddleX(int square) { return SquareLeft(square) + 16; }
 inline int SquareMiddleY(int square) { return SquareTop(square) + 16; }
 
@@ -124,6 +132,13 @@ protected:
         video.PushClick(inside.Left + x, inside.Top + y);
         Run();
     }
+    // Two quick presses there: the second comes as a double click.
+    void DoubleClickAt(int x, int y)
+    {
+        const platform::Rect inside = Practise().ClientRect();
+        video.PushDoubleClick(inside.Left + x, inside.Top + y);
+        Run();
+    }
 
     // A pixel of the practice window as the screen shows it.
     platform::Color Shown(int x, int y)
@@ -137,15 +152,15 @@ protected:
     {
         const platform::Rect inside = Practise().ClientRect();
         return CodeUnitPatternRenderer::ReadCodeUnit(
-            app.Screen(), inside.Left + screens::ArticleView::LineLeft + Glyph * column, inside.Top + lineTop, colour);
+            app.Screen(), inside.Left + LineLeft + Glyph * column, inside.Top + lineTop, colour);
     }
     std::u16string TypingGlyph(int column, platform::Color colour)
     {
-        return GlyphAt(screens::ArticleView::TypingLineTop, column, colour);
+        return GlyphAt(TypingLineTop, column, colour);
     }
     std::u16string PreviewGlyph(int column, platform::Color colour)
     {
-        return GlyphAt(screens::ArticleView::PreviewLineTop, column, colour);
+        return GlyphAt(PreviewLineTop, column, colour);
     }
     // The eight characters of a line in one colour.
     std::u16string LineIn(int lineTop, platform::Color colour)
@@ -164,7 +179,7 @@ protected:
         std::u16string line;
         for (int i = 0; i < 16; ++i) {
             const std::u16string unit = CodeUnitPatternRenderer::ReadCodeUnit(
-                app.Screen(), inside.Left + screens::PractiseGuidance::PromptLeft + Glyph * i, inside.Top + top, Green);
+                app.Screen(), inside.Left + PromptLeft + Glyph * i, inside.Top + top, Green);
             if (unit.empty()) {
                 break;
             }
@@ -172,8 +187,8 @@ protected:
         }
         return line;
     }
-    std::u16string FirstPrompt() { return PromptLine(screens::PractiseGuidance::FirstPromptTop); }
-    std::u16string SecondPrompt() { return PromptLine(screens::PractiseGuidance::SecondPromptTop); }
+    std::u16string FirstPrompt() { return PromptLine(FirstPromptTop); }
+    std::u16string SecondPrompt() { return PromptLine(SecondPromptTop); }
     std::u16string Entry(std::int16_t index) { return module.Texts.GetLangStr(index); }
 
     // The engine's own answer towards the cursor character.

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -16,6 +17,10 @@ TEST(NumericValue, IsTheNumberAtTheStartOfTheText)
         {u"180", 180},     {u"  45  ", 45}, {u"20sec", 20}, {u"17.5", 17.5}, {u"17.5.3", 17.5}, {u".5", 0.5},
         {u"-300", -300},   {u"+7", 7},      {u"-.5", -0.5}, {u"12.", 12},    {u"", 0},           {u"long", 0},
         {u"sec20", 0},     {u".", 0},       {u"-", 0},      {u"1e3", 1},     {u"\t9", 9},        {u"６００", 0},
+        // Beyond what a double holds: endlessly large, or nothing.
+        {u"9" + std::u16string(400, u'9'), HUGE_VAL},  {u"-1" + std::u16string(400, u'0'), -HUGE_VAL},
+        {u"0001" + std::u16string(400, u'0') + u".5", HUGE_VAL}, {u"0." + std::u16string(400, u'0') + u"1", 0},
+        {u"-0." + std::u16string(400, u'0') + u"1", 0},
     };
     for (const auto& c : cases) {
         EXPECT_DOUBLE_EQ(services::NumericValue(c.Text), c.Value) << std::string(c.Text.begin(), c.Text.end());

@@ -9,6 +9,8 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 using services::ProfileFile;
 using services::SettingsReader;
@@ -48,9 +50,9 @@ struct SavedAs {
     std::string (*Save)(std::string_view utf8);
 };
 
-std::string Utf16Bytes(std::string_view utf8, bool bigEndian)
+std::string Utf16Bytes(std::string_view utf8, bool bigEndian, bool withMark = true)
 {
-    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    std::string bytes = !withMark ? "" : bigEndian ? "\xFE\xFF" : "\xFF\xFE";
     for (const char16_t unit : platform::FromUtf8(utf8)) {
         const char high = static_cast<char>(unit >> 8);
         const char low = static_cast<char>(unit & 0xFF);
@@ -65,6 +67,8 @@ const SavedAs Encodings[] = {
     {"UTF-8 with byte-order mark", [](std::string_view utf8) { return "\xEF\xBB\xBF" + std::string(utf8); }},
     {"UTF-16 little-endian", [](std::string_view utf8) { return Utf16Bytes(utf8, false); }},
     {"UTF-16 big-endian", [](std::string_view utf8) { return Utf16Bytes(utf8, true); }},
+    {"UTF-16 little-endian without mark", [](std::string_view utf8) { return Utf16Bytes(utf8, false, false); }},
+    {"UTF-16 big-endian without mark", [](std::string_view utf8) { return Utf16Bytes(utf8, true, false); }},
 };
 
 } // namespace
@@ -75,6 +79,9 @@ TEST_F(SettingsFileTest, ReadsTheValueOfAKeyUnderItsSection)
         {"plain", "[Common]\nGameTime=180\n", u"GameTime", u"180"},
         {"blanks around", "[Common]\n  GameTime =   180   \n", u"GameTime", u"180"},
         {"carriage returns", "[Common]\r\nGameTime=180\r\nBGM=OFF\r\n", u"BGM", u"OFF"},
+        {"lone carriage returns", "[Common]\rGameTime=180\rBGM=OFF\r", u"BGM", u"OFF"},
+        {"line breaks of every kind", "[Common]\rGameTime=180\r\nBGM=OFF\nSFX=ON", u"SFX", u"ON"},
+        {"lone carriage return before the next section", "[Common]\rBGM=ON\r[Other]\rSFX=OFF\r", u"SFX", u""},
         {"no final line break", "[Common]\nGameTime=180", u"GameTime", u"180"},
         {"letter case of names", "[common]\ngametime=60\n", u"GameTime", u"60"},
         {"empty value", "[Common]\nGameTime=\n", u"GameTime", u""},
@@ -168,13 +175,62 @@ TEST_F(SettingsFileTest, WriteReplacesOneValueAndKeepsEveryOtherLine)
          "[Common]\nA=1\nSFX=600\n[Common]\nSFX=ON\n"},
         {"names in another case", "[COMMON]\ngametime=5\n", "GameTime", "[COMMON]\nGameTime=600\n"},
         {"last line cut after its carriage return", "[Common]\r\nBGM=ON\r", "SFX", "[Common]\r\nBGM=ON\r\nSFX=600\r\n"},
-        {"header cut after its carriage return", "[Common]\r", "SFX", "[Common]\r\nSFX=600\r\n"},
+        {"header ended by a lone carriage return", "[Common]\r", "SFX", "[Common]\rSFX=600\r"},
+        {"lone carriage returns followed", "[Common]\rBGM=ON\rSFX=ON\r", "BGM", "[Common]\rBGM=600\rSFX=ON\r"},
+        {"new line with lone carriage return", "[Common]\rBGM=ON\r\r[Other]\rX=1", "SFX",
+         "[Common]\rBGM=ON\rSFX=600\r\r[Other]\rX=1"},
+        {"new section after lone carriage returns", "[Other]\rX=1", "SFX", "[Other]\rX=1\r[Common]\rSFX=600\r"},
     };
     for (const WriteCase& c : cases) {
         folder.Write("DRAVIK.INI", c.Before);
         EXPECT_TRUE(Put("Common", c.Key, "600")) << c.Name;
         EXPECT_EQ(Content(), c.After) << c.Name;
     }
+}
+
+TEST_F(SettingsFileTest, ASettingsFileThatIsALinkStaysALinkAndTheFileItLeadsToIsWritten)
+{
+    namespace fs = std::filesystem;
+    const std::string target = folder.File("saved/settings.ini");
+    const struct {
+        const char* Name;
+        std::vector<std::pair<std::string, std::string>> Links; // link, what it points to
+        bool TargetExists;
+    } cases[] = {
+        {"relative", {{"DRAVIK.INI", "saved/settings.ini"}}, true},
+        {"absolute", {{"DRAVIK.INI", target}}, true},
+        {"a link to a link", {{"DRAVIK.INI", "second"}, {"second", "saved/settings.ini"}}, true},
+        {"to a file not there yet", {{"DRAVIK.INI", "saved/settings.ini"}}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        fs::remove_all(folder.File("saved"));
+        fs::create_directories(folder.File("saved"));
+        if (c.TargetExists) {
+            folder.Write("saved/settings.ini", "; mine\n[Common]\nBGM=ON\n");
+        }
+        for (const auto& [link, pointsTo] : c.Links) {
+            fs::remove(folder.File(link));
+            fs::create_symlink(pointsTo, folder.File(link));
+        }
+        EXPECT_TRUE(Put("Common", "BGM", "OFF"));
+        EXPECT_TRUE(fs::is_symlink(folder.File("DRAVIK.INI")));
+        EXPECT_EQ(folder.Read("saved/settings.ini"),
+                  c.TargetExists ? "; mine\n[Common]\nBGM=OFF\n" : "[Common]\nBGM=OFF\n");
+        EXPECT_EQ(Get(u"Common", u"BGM"), u"OFF");
+        EXPECT_FALSE(folder.Exists("DRAVIK.INI.tmp"));
+        EXPECT_FALSE(folder.Exists("saved/settings.ini.tmp"));
+        for (const auto& [link, pointsTo] : c.Links) {
+            fs::remove(folder.File(link));
+        }
+    }
+
+    // Links that lead round in a loop lead to no file: nothing is written.
+    fs::create_symlink("LOOP.INI", folder.File("DRAVIK.INI"));
+    fs::create_symlink("DRAVIK.INI", folder.File("LOOP.INI"));
+    EXPECT_FALSE(Put("Common", "BGM", "OFF"));
+    EXPECT_TRUE(fs::is_symlink(folder.File("DRAVIK.INI")));
+    EXPECT_FALSE(folder.Exists("DRAVIK.INI.tmp"));
 }
 
 TEST_F(SettingsFileTest, WriteInterruptedBeforeTheRenameLeavesTheFileAsItWas)
@@ -245,6 +301,31 @@ TEST_F(SettingsFileTest, WriteKeepsTheEncodingAndTheOneSection)
         EXPECT_TRUE(Put("Common", "SFX", "OFF"));
         EXPECT_EQ(Content(), encoding.Save(after)) << encoding.Name;
         EXPECT_EQ(Get(u"Common", u"Font"), u"細明體") << encoding.Name;
+    }
+}
+
+TEST_F(SettingsFileTest, WriteKeepsAFileWithoutMarkInItsEncodingWhateverItsFirstLine)
+{
+    // A Chinese comment line among ASCII ones, a first line of one character, and a file that
+    // an 8-bit editor saved with a NUL in a value: only text whose ASCII stands beside NULs is
+    // UTF-16.
+    const struct {
+        const char* Name;
+        std::string Before;
+        std::string After;
+    } cases[] = {
+        {"Chinese in the first line", Utf16Bytes("; \xE8\xA8\xAD A\n[Common]\nBGM=ON\n", false, false),
+         Utf16Bytes("; \xE8\xA8\xAD A\n[Common]\nBGM=OFF\n", false, false)},
+        {"a first line of one character", Utf16Bytes(";\r\n[Common]\r\nBGM=ON\r\n", true, false),
+         Utf16Bytes(";\r\n[Common]\r\nBGM=OFF\r\n", true, false)},
+        {"8-bit text with a NUL", "[Common]\nBGM=ON\0x\n"s, "[Common]\nBGM=OFF\n"s},
+        {"8-bit text whose first two bytes look like UTF-16", "x\0\n[Common]\nBGM=ON\n"s,
+         "x\0\n[Common]\nBGM=OFF\n"s},
+    };
+    for (const auto& c : cases) {
+        folder.Write("DRAVIK.INI", c.Before);
+        EXPECT_TRUE(Put("Common", "BGM", "OFF")) << c.Name;
+        EXPECT_EQ(Content(), c.After) << c.Name;
     }
 }
 
