@@ -49,6 +49,9 @@ public:
     void ScreenDrawn(const Rect& area);
     // Shows what has been drawn so far without handling any event (for busy waits).
     void PresentIfChanged();
+    // When PresentIfChanged will show what waits to be shown, on the clock's milliseconds; none
+    // while nothing waits (a wait may sleep until then).
+    std::optional<std::int64_t> PresentDue() const;
 
     // A modal message box; returns once it is closed. It activates and deactivates none of the
     // windows: the handler that opened it goes on with the same window active.
