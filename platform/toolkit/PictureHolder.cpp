@@ -30,6 +30,12 @@ void PictureHolder::SetPictureFile(std::span<const std::uint8_t> bmpFile)
     Invalidate();
 }
 
+void PictureHolder::ReleasePictures()
+{
+    picture_ = nullptr;
+    pendingFile_ = {};
+}
+
 void PictureHolder::Paint(Surface& screen, const Rect& clip, int originX, int originY)
 {
     const platform::Picture& picture = Picture();

@@ -21,6 +21,7 @@ public:
 
     bool IsWindowed() const override { return false; }
     void Paint(Surface& screen, const Rect& clip, int originX, int originY) override;
+    void ReleasePictures() override;
 
 private:
     mutable platform::Picture picture_;
