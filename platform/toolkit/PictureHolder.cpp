@@ -2,6 +2,7 @@
 
 #include "platform/toolkit/BlockCopy.h"
 #include "platform/toolkit/Bmp.h"
+#include "platform/system/ResidentMemory.h"
 
 namespace platform {
 
@@ -11,6 +12,7 @@ const platform::Picture& PictureHolder::Picture() const
 {
     if (!pendingFile_.empty()) {
         picture_ = LoadPicture(pendingFile_);
+        LetPagesGoFromResidentMemory(pendingFile_);
         pendingFile_ = {};
     }
     return picture_;
