@@ -11,6 +11,7 @@
 #     and the processor time of that visit;
 #   - processor time over the 3 s after "2" on the title (the pause and dissolves into the game),
 #     for each of ten games ended early with Esc, and the resident memory at the title after each;
+#     of the processor times also the user-interface thread's share (the rest is the audio's);
 #   - how often the sound font is opened over title -> tutorial -> title -> game -> result ->
 #     title (a second run, under strace).
 #
@@ -63,6 +64,8 @@ export SDL_AUDIODRIVER=dummy
 ticks_per_second=$(getconf CLK_TCK)
 # The processor time the program (every thread of it) has used so far, in milliseconds.
 cpu_ms() { awk -v hz="$ticks_per_second" '{print int(($14 + $15) * 1000 / hz)}' "/proc/$dravik/stat"; }
+# Of it, the user-interface thread's (the program's first thread).
+ui_ms() { awk -v hz="$ticks_per_second" '{print int(($14 + $15) * 1000 / hz)}' "/proc/$dravik/task/$dravik/stat"; }
 rss_kb() { awk '/^VmRSS:/ {print $2}' "/proc/$dravik/status"; }
 threads() { awk '/^Threads:/ {print $2}' "/proc/$dravik/status"; }
 window() { xwininfo -root -children | awk '/"Dravik":/ {print $1; exit}'; }
@@ -101,7 +104,7 @@ stop_program() {
 
 declare -A figure
 measure() {
-  local n=$1 program=$2 before after
+  local n=$1 program=$2 before after ui_before
   start_program "$program"
   sleep 1
   before=$(cpu_ms)
@@ -116,21 +119,25 @@ measure() {
   key Return
   sleep 1
   before=$(cpu_ms)
+  ui_before=$(ui_ms)
   for _ in $(seq 7); do # six page turns, then back to the title
     key space
     sleep 1
   done
   after=$(cpu_ms)
   figure[$n,tutorial_cpu]=$((after - before))
+  figure[$n,tutorial_ui]=$(($(ui_ms) - ui_before))
   sleep 1
   figure[$n,rss_tutorial]=$(rss_kb)
 
-  local starts=() resident=()
+  local starts=() ui_starts=() resident=()
   for ((game = 1; game <= games; game++)); do
     before=$(cpu_ms)
+    ui_before=$(ui_ms)
     key 2
     sleep 3
     starts+=($(($(cpu_ms) - before)))
+    ui_starts+=($(($(ui_ms) - ui_before)))
     sleep 4 # typing opens 4 s after the game shows, 2 s after "2"
     key Escape
     sleep 3
@@ -141,6 +148,7 @@ measure() {
   figure[$n,start_first]=${starts[0]}
   figure[$n,start_median]=$(median <<<"${starts[*]}")
   figure[$n,starts]="${starts[*]}"
+  figure[$n,ui_start_median]=$(median <<<"${ui_starts[*]}")
   figure[$n,rss_games]="${resident[*]}"
   figure[$n,rss_after_games]=${resident[-1]}
   stop_program
@@ -190,7 +198,9 @@ row "processor over 10 s on the setup dialog (ms)" dialog
 row "threads at the title, music on" threads
 row "processor over the 3 s after \"2\", first game (ms)" start_first
 row "processor over the 3 s after \"2\", median of $games games (ms)" start_median
+row "  of it the user-interface thread, median (ms)" ui_start_median
 row "processor over the tutorial's six page turns and back (ms)" tutorial_cpu
+row "  of it the user-interface thread (ms)" tutorial_ui
 row "resident at the title before the tutorial (kB)" rss_title
 row "resident at the title after the tutorial (kB)" rss_tutorial
 row "resident at the title after $games games (kB)" rss_after_games
