@@ -1,7 +1,8 @@
 // Dravik: opens the display, the fonts, the sound and the clock, shows the setup dialog and runs
 // the one event loop until the program ends. However it ends (the title's end choice, the OS
-// window closed, SIGTERM or SIGINT, which reach the loop as its Quit event) the music stops and
-// every device closes on the way out.
+// window closed, SIGTERM, SIGINT or SIGHUP, which reach the loop as its Quit event, a message box up
+// or not) the music stops and every device closes on the way out. The status is 0, 1 without a
+// display, and 2 when no installed font has the traditional Chinese characters.
 
 #include "screens/FrmSetup.h"
 #include "screens/ProgramWindows.h"
@@ -60,6 +61,8 @@ int main()
     platform::Random random;
     platform::Application app(*video, clock, text);
     video->SetIcon(resources::BuiltInPicture("ICON.BMP"));
+    app.SetMessageIconPicture(platform::MessageIcon::Information, resources::BuiltInPicture("MSGINFO.BMP"));
+    app.SetMessageIconPicture(platform::MessageIcon::Exclamation, resources::BuiltInPicture("MSGEXCL.BMP"));
 
     platform::DeferredMixerAudio audio(clock);
     services::SharedModule module(app, random, audio.Sounds(), audio.Music(), platform::LoadPictureFile);
@@ -78,5 +81,5 @@ int main()
     if (audio.IsOpen()) {
         module.Music.StopBgm();
     }
-    return 0;
+    return app.ExitStatus();
 }

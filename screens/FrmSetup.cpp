@@ -67,6 +67,15 @@ constexpr std::u16string_view ProgramTitle = u"Dravik";
 constexpr std::u16string_view AlreadyRunningMessage = u"Dravik is already running";
 constexpr std::u16string_view ScreenTooSmallMessage =
     u"Dravik requires minimum screen size of 800 x 600, please change it in Screen's property before running Dravik";
+// The articles, prompts and candidates are traditional Chinese. The package named holds the font
+// that a chosen font's missing characters are borrowed from, which has nearly every Big5
+// character. Two lines, joined as the About box's are, so that the box fits an 800-pixel screen.
+constexpr std::u16string_view NoChineseFontLine = u"Dravik needs a font with traditional Chinese characters.";
+constexpr std::u16string_view InstallChineseFontLine =
+    u"Please install one (the Debian package fonts-arphic-uming) before running Dravik.";
+// The status the program ends with when it cannot show its texts.
+constexpr int NoChineseFontStatus = 2;
+constexpr std::int16_t DefaultArticleEntry = 21;
 constexpr std::u16string_view AboutTitle = u"Copyrights Information";
 constexpr std::u16string_view AboutProgramLine = u"Dravik Version 1.24  Copyright (C) the Dravik developers";
 constexpr std::u16string_view AboutMusicLine =
@@ -170,7 +179,7 @@ void FrmSetup::OnLoad()
     }
     module.CrLf = u"\r\n";
     module.ScaleFactor = App().TwipsPerPixel() / 15.0f;
-    if (RefuseSecondInstance() || RefuseSmallScreen()) {
+    if (RefuseSecondInstance() || RefuseSmallScreen() || RefuseWithoutChineseFont()) {
         return;
     }
     ReadSettings();
@@ -200,6 +209,20 @@ bool FrmSetup::RefuseSmallScreen()
     }
     App().MessageBox(ScreenTooSmallMessage, ProgramTitle, platform::MessageIcon::Exclamation);
     App().End();
+    return true;
+}
+
+// Without a font that has the default article's characters every text of the training screens
+// would be blank; the user is told why instead, and nothing is read or written.
+bool FrmSetup::RefuseWithoutChineseFont()
+{
+    if (App().Text().HasFontCovering(windows_.Module().Texts.GetLangStr(DefaultArticleEntry))) {
+        return false;
+    }
+    const std::u16string text =
+        std::u16string(NoChineseFontLine) + windows_.Module().CrLf + std::u16string(InstallChineseFontLine);
+    App().MessageBox(text, ProgramTitle, platform::MessageIcon::Exclamation);
+    App().End(NoChineseFontStatus);
     return true;
 }
 

@@ -62,6 +62,7 @@ private:
     void DesignControls();
     bool RefuseSecondInstance();
     bool RefuseSmallScreen();
+    bool RefuseWithoutChineseFont();
     void ReadSettings();
     void ListInstalledFonts();
     void SortFontNames();

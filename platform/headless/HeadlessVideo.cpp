@@ -31,6 +31,10 @@ void HeadlessVideo::PresentAreas(const Surface& screen, const Rect& visibleArea,
 
 bool HeadlessVideo::WaitForInput(InputEvent& event, int /*timeoutMs*/)
 {
+    if (input_.empty() && boxIsUp_) {
+        ++boxesClosedForTheTest_;
+        PushKey(KeyCode::Return, 13);
+    }
     // Never blocks: a test that waits moves the virtual clock instead.
     if (input_.empty()) {
         return false;
@@ -40,9 +44,10 @@ bool HeadlessVideo::WaitForInput(InputEvent& event, int /*timeoutMs*/)
     return true;
 }
 
-void HeadlessVideo::ShowMessageBox(std::u16string_view text, std::u16string_view title, MessageIcon icon)
+void HeadlessVideo::MessageBoxOpened(const MessageBoxFacts& box)
 {
-    messages_.push_back({std::u16string(text), std::u16string(title), icon});
+    messages_.push_back(box);
+    boxIsUp_ = true;
 }
 
 void HeadlessVideo::PushKey(int keyCode, int character, int shift)

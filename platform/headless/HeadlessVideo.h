@@ -8,8 +8,9 @@
 
 namespace platform {
 
-// An in-memory screen: input is injected, message boxes are recorded and closed at once, and the
-// composed screen is read back from the Application.
+// An in-memory screen: input is injected, message boxes are recorded, and the composed screen is
+// read back from the Application. A box that is still up when the injected input runs out is
+// closed with Enter, as a user would close it.
 class HeadlessVideo final : public VideoBackend {
 public:
     explicit HeadlessVideo(ScreenMetrics metrics = {1024, 768, 15.0f}) : metrics_(metrics) {}
@@ -21,7 +22,8 @@ public:
     void SetCursor(CursorShape shape) override { cursor_ = shape; }
     void SetHandCursorPicture(const Picture& picture, int, int) override { handCursor_ = picture; }
     void SetIcon(const Picture& picture) override { icon_ = picture; }
-    void ShowMessageBox(std::u16string_view text, std::u16string_view title, MessageIcon icon) override;
+    void MessageBoxOpened(const MessageBoxFacts& box) override;
+    void MessageBoxClosed() override { boxIsUp_ = false; }
 
     // Input, in the order the user would give it.
     void Push(const InputEvent& event) { input_.push_back(event); }
@@ -34,12 +36,10 @@ public:
     void PushMouseMove(int x, int y);
     bool HasPendingInput() const { return !input_.empty(); }
 
-    struct ShownMessage {
-        std::u16string Text;
-        std::u16string Title;
-        MessageIcon Icon;
-    };
+    using ShownMessage = MessageBoxFacts;
     const std::vector<ShownMessage>& Messages() const { return messages_; }
+    // The boxes closed with Enter because no input was left to close them.
+    int BoxesClosedForTheTest() const { return boxesClosedForTheTest_; }
     int PresentCount() const { return presentCount_; }
     const Rect& LastVisibleArea() const { return lastVisibleArea_; }
     // The areas copied to the display by the last present, and by every present since the
@@ -57,6 +57,8 @@ private:
     ScreenMetrics metrics_;
     std::deque<InputEvent> input_;
     std::vector<ShownMessage> messages_;
+    bool boxIsUp_ = false;
+    int boxesClosedForTheTest_ = 0;
     int presentCount_ = 0;
     Rect lastVisibleArea_;
     std::vector<Rect> lastPresented_;

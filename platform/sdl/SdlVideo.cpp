@@ -97,11 +97,12 @@ std::unique_ptr<SdlVideo> SdlVideo::Open(std::string& error)
     return std::unique_ptr<SdlVideo>(new SdlVideo(std::move(windowWatch)));
 }
 
-SdlVideo::SdlVideo(std::unique_ptr<X11WindowWatch> windowWatch) : windowWatch_(std::move(windowWatch))
+SdlVideo::SdlVideo(std::unique_ptr<X11WindowWatch> windowWatch) : title_(WindowTitle), windowWatch_(std::move(windowWatch))
 {
     arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     systemHand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
     SDL_AddEventWatch(&SdlVideo::WatchEvents, this);
+    hangUp_ = std::make_unique<HangUpAsTerminate>();
 }
 
 int SdlVideo::WatchEvents(void* self, SDL_Event* event)
@@ -117,6 +118,7 @@ int SdlVideo::WatchEvents(void* self, SDL_Event* event)
 
 SdlVideo::~SdlVideo()
 {
+    hangUp_.reset();
     SDL_DelEventWatch(&SdlVideo::WatchEvents, this);
     for (SDL_Cursor* cursor : {hand_, systemHand_, arrow_}) {
         if (cursor != nullptr) {
@@ -155,7 +157,7 @@ void SdlVideo::PlaceWindow(const Rect& area)
     if (window_ == nullptr) {
         // Made where it first shows: a window moved before it was first shown may stay where the
         // system first put it.
-        window_ = SDL_CreateWindow(WindowTitle, x, y, area.Width, area.Height, SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS);
+        window_ = SDL_CreateWindow(title_.c_str(), x, y, area.Width, area.Height, SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS);
         if (window_ == nullptr) {
             return;
         }
@@ -416,24 +418,16 @@ void SdlVideo::SetIcon(const Picture& picture)
     }
 }
 
-void SdlVideo::ShowMessageBox(std::u16string_view text, std::u16string_view title, MessageIcon icon)
+void SdlVideo::MessageBoxOpened(const MessageBoxFacts& box) { SetTitle(ToUtf8(box.Title)); }
+
+void SdlVideo::MessageBoxClosed() { SetTitle(WindowTitle); }
+
+void SdlVideo::SetTitle(const std::string& title)
 {
-    Uint32 flags = 0;
-    switch (icon) {
-    case MessageIcon::Information:
-        flags = SDL_MESSAGEBOX_INFORMATION;
-        break;
-    case MessageIcon::Exclamation:
-        flags = SDL_MESSAGEBOX_WARNING;
-        break;
-    case MessageIcon::Critical:
-        flags = SDL_MESSAGEBOX_ERROR;
-        break;
-    case MessageIcon::None:
-        break;
+    title_ = title;
+    if (window_ != nullptr) {
+        SDL_SetWindowTitle(window_, title_.c_str());
     }
-    // A box that cannot be shown is passed over: the program goes on as if it had been closed.
-    SDL_ShowSimpleMessageBox(flags, ToUtf8(title).c_str(), ToUtf8(text).c_str(), isShown_ ? window_ : nullptr);
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/toolkit/VideoBackend.h"
+#include "platform/sdl/HangUpAsTerminate.h"
 #include "platform/sdl/X11KeyTranslator.h"
 #include "platform/sdl/X11WindowWatch.h"
 
@@ -39,7 +40,9 @@ public:
     void SetCursor(CursorShape shape) override;
     void SetHandCursorPicture(const Picture& picture, int hotX, int hotY) override;
     void SetIcon(const Picture& picture) override;
-    void ShowMessageBox(std::u16string_view text, std::u16string_view title, MessageIcon icon) override;
+    // The OS window carries the box's title while it is up, so the desktop names what it shows.
+    void MessageBoxOpened(const MessageBoxFacts& box) override;
+    void MessageBoxClosed() override;
 
 private:
     explicit SdlVideo(std::unique_ptr<X11WindowWatch> windowWatch);
@@ -52,7 +55,10 @@ private:
     // key that SDL knows no name for).
     void TakeSystemKey(const SystemKeyEvent& key);
 
+    void SetTitle(const std::string& title);
+
     SDL_Window* window_ = nullptr; // made when something first shows
+    std::string title_;
     SDL_Surface* icon_ = nullptr;
     Rect shown_;           // screen pixels that the OS window shows
     bool isShown_ = false;
@@ -71,6 +77,8 @@ private:
     // Made before SDL opens the display (see there), and given up after SDL has closed it.
     std::unique_ptr<X11WindowWatch> windowWatch_;
     bool lossReported_ = false;
+    // Made once SDL handles SIGTERM, given up before SDL stops handling it.
+    std::unique_ptr<HangUpAsTerminate> hangUp_;
 };
 
 } // namespace platform

@@ -173,4 +173,28 @@ std::vector<std::u16string> FontMatcher::InstalledFamilies()
     return names;
 }
 
+bool FontMatcher::HasFontCovering(std::u16string_view text)
+{
+    if (fc_->Config == nullptr) {
+        return false;
+    }
+    FcCharSet* units = FcCharSetCreate();
+    for (const char16_t unit : text) {
+        FcCharSetAddChar(units, unit);
+    }
+    // Listing with a character set finds the fonts whose own set holds all of it.
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddCharSet(pattern, FC_CHARSET, units);
+    FcObjectSet* objects = FcObjectSetBuild(FC_FILE, nullptr);
+    FcFontSet* fonts = FcFontList(fc_->Config, pattern, objects);
+    const bool covered = fonts != nullptr && fonts->nfont > 0;
+    if (fonts != nullptr) {
+        FcFontSetDestroy(fonts);
+    }
+    FcObjectSetDestroy(objects);
+    FcPatternDestroy(pattern);
+    FcCharSetDestroy(units);
+    return covered;
+}
+
 } // namespace platform

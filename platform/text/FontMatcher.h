@@ -31,6 +31,8 @@ public:
     // Every family name of every installed font, localised names included, each once, in the
     // order fontconfig lists the fonts.
     std::vector<std::u16string> InstalledFamilies();
+    // Whether one installed font has a glyph for every code unit of the text.
+    bool HasFontCovering(std::u16string_view text);
 
 private:
     struct Fontconfig;

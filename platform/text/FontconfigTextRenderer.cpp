@@ -50,10 +50,10 @@ FreeTypeFace* FontconfigTextRenderer::PrimaryFace(const Font& font, int pixelsPe
     return face;
 }
 
-const GlyphBitmap& FontconfigTextRenderer::GlyphFor(FreeTypeFace& primary, char16_t unit, bool bold, int pixelsPerEm)
+FreeTypeFace& FontconfigTextRenderer::FaceFor(FreeTypeFace& primary, char16_t unit, bool bold, int pixelsPerEm)
 {
     if (primary.HasGlyph(unit)) {
-        return primary.Glyph(unit);
+        return primary;
     }
     const auto key = std::make_tuple(&primary, unit, bold);
     auto found = lenders_.find(key);
@@ -65,8 +65,7 @@ const GlyphBitmap& FontconfigTextRenderer::GlyphFor(FreeTypeFace& primary, char1
         found = lenders_.emplace(key, lender).first;
     }
     // No installed font has it: the font's own missing-glyph shape, as the system shows it.
-    FreeTypeFace* face = found->second != nullptr ? found->second : &primary;
-    return face->Glyph(unit);
+    return found->second != nullptr ? *found->second : primary;
 }
 
 void FontconfigTextRenderer::DrawText(Surface& target, const Rect& clip, int x, int y, std::u16string_view text,
@@ -78,13 +77,15 @@ void FontconfigTextRenderer::DrawText(Surface& target, const Rect& clip, int x, 
     if (primary == nullptr || area.IsEmpty()) {
         return;
     }
-    // Every glyph sits on the chosen font's baseline, borrowed ones too.
-    const long long baseline = static_cast<long long>(y) + primary->Ascent();
     long long pen = x;
     for (const char16_t unit : text) {
-        const GlyphBitmap& glyph = GlyphFor(*primary, unit, font.Bold, pixelsPerEm);
+        // A borrowed glyph stands on its own font's baseline, where that font of the same size
+        // would put it in a line drawn here: a font whose cell is taller or shorter than a Chinese
+        // font's (a math font's reaches far above its letters) leaves it whole in its strip.
+        FreeTypeFace& face = FaceFor(*primary, unit, font.Bold, pixelsPerEm);
+        const GlyphBitmap& glyph = face.Glyph(unit);
         const long long left = pen + glyph.Left;
-        const long long top = baseline - glyph.Top;
+        const long long top = static_cast<long long>(y) + face.Ascent() - glyph.Top;
         for (const GlyphBitmap::Run& run : glyph.Ink) {
             const long long row = top + run.Y;
             if (row < area.Top || row >= area.Bottom()) {
@@ -115,11 +116,13 @@ Rect FontconfigTextRenderer::MeasureText(std::u16string_view text, const Font& f
     }
     long long width = 0;
     for (const char16_t unit : text) {
-        width += GlyphFor(*primary, unit, font.Bold, pixelsPerEm).Advance;
+        width += FaceFor(*primary, unit, font.Bold, pixelsPerEm).Glyph(unit).Advance;
     }
     return {0, 0, static_cast<int>(std::clamp<long long>(width, 0, 1 << 30)), primary->Ascent() + primary->Descent()};
 }
 
 std::vector<std::u16string> FontconfigTextRenderer::InstalledFontNames() { return matcher_.InstalledFamilies(); }
+
+bool FontconfigTextRenderer::HasFontCovering(std::u16string_view text) { return matcher_.HasFontCovering(text); }
 
 } // namespace platform

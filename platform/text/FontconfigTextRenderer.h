@@ -17,7 +17,8 @@ namespace platform {
 
 // Text in the installed fonts: fontconfig finds the font for a name, FreeType renders its glyphs
 // in one colour without anti-aliasing, so that a text drawn through a mask leaves no grey halo.
-// A code unit that the font lacks is borrowed from a Traditional Chinese font that has it.
+// A code unit that the font lacks is borrowed from a Traditional Chinese font that has it, and
+// drawn where that font would draw it.
 // Opened faces and rendered glyphs are kept for the whole run. Needs no display.
 class FontconfigTextRenderer final : public TextRenderer {
 public:
@@ -27,6 +28,7 @@ public:
                   Color color, float twipsPerPixel) override;
     Rect MeasureText(std::u16string_view text, const Font& font, float twipsPerPixel) override;
     std::vector<std::u16string> InstalledFontNames() override;
+    bool HasFontCovering(std::u16string_view text) override;
 
     // The font's size in pixels per em: points x 20 / twips per pixel, rounded, as the text was
     // laid out for (72 points make 96 pixels at 15 twips per pixel).
@@ -35,7 +37,8 @@ public:
 private:
     FreeTypeFace* PrimaryFace(const Font& font, int pixelsPerEm);
     FreeTypeFace* OpenFace(const FontFile& file, int pixelsPerEm);
-    const GlyphBitmap& GlyphFor(FreeTypeFace& primary, char16_t unit, bool bold, int pixelsPerEm);
+    // The face that draws a code unit in the chosen font: its own, or the one that lends it.
+    FreeTypeFace& FaceFor(FreeTypeFace& primary, char16_t unit, bool bold, int pixelsPerEm);
 
     FreeTypeLibrary library_;
     FontMatcher matcher_;

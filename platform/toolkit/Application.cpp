@@ -2,6 +2,7 @@
 
 #include "platform/toolkit/Control.h"
 #include "platform/toolkit/Form.h"
+#include "platform/toolkit/KeyCodes.h"
 #include "platform/toolkit/Timer.h"
 
 #include <algorithm>
@@ -68,6 +69,9 @@ void Application::RepaintNow(const Rect& area)
         if (form->Visible()) {
             form->Paint(screen_, clipped);
         }
+    }
+    if (box_) {
+        box_->Paint(screen_, clipped);
     }
     AddChangedArea(clipped);
     needsPresent_ = true;
@@ -148,16 +152,140 @@ void Application::Present()
     needsPresent_ = false;
 }
 
+void Application::SetMessageIconPicture(MessageIcon icon, Picture picture)
+{
+    switch (icon) {
+    case MessageIcon::Information:
+        informationIcon_ = std::move(picture);
+        break;
+    case MessageIcon::Exclamation:
+        exclamationIcon_ = std::move(picture);
+        break;
+    case MessageIcon::None:
+        break;
+    }
+}
+
 void Application::MessageBox(std::u16string_view text, std::u16string_view title, MessageIcon icon)
 {
-    if (ended_) {
+    if (ended_ || box_) {
         return;
     }
     // The box opens over what has been drawn so far. It is no window of ours: the active window
     // stays as it is, and the handler that opened the box goes on once it is closed.
     RepaintInvalid();
+    Picture picture;
+    if (icon == MessageIcon::Information) {
+        picture = informationIcon_;
+    } else if (icon == MessageIcon::Exclamation) {
+        picture = exclamationIcon_;
+    }
+    box_ = std::make_unique<MessageBoxView>(text, title, picture, text_, metrics_.TwipsPerPixel, screen_.Bounds(),
+                                            MessageBoxOpener());
+    boxClosed_ = false;
+    const MessageBoxFacts facts{std::u16string(text), std::u16string(title), icon, box_->Area(), box_->OkButton()};
+    video_.MessageBoxOpened(facts);
+    // A press made before the box belongs to nothing now: its release clicks nothing, and the
+    // next press after the box is no double click.
+    pressed_ = nullptr;
+    lastPressed_ = nullptr;
+    cursor_ = CursorShape::Arrow;
+    video_.SetCursor(cursor_);
+    box_->Paint(screen_, box_->Area());
+    ScreenDrawn(box_->Area());
     PresentChanges();
-    video_.ShowMessageBox(text, title, icon);
+
+    RunMessageBox();
+
+    const Rect area = box_->Area();
+    box_.reset();
+    video_.MessageBoxClosed();
+    if (ended_) {
+        return;
+    }
+    RepaintNow(area);
+    PresentChanges();
+}
+
+Rect Application::MessageBoxOpener() const
+{
+    if (active_ != nullptr && active_->Visible()) {
+        return active_->OuterRect().Intersect(screen_.Bounds());
+    }
+    for (auto it = forms_.rbegin(); it != forms_.rend(); ++it) {
+        if ((*it)->Visible()) {
+            return (*it)->OuterRect().Intersect(screen_.Bounds());
+        }
+    }
+    return {};
+}
+
+void Application::RunMessageBox()
+{
+    // No timer fires while the box is up; one that fell due meanwhile fires once afterwards.
+    while (!ended_ && !boxClosed_) {
+        InputEvent event;
+        if (video_.WaitForInput(event, -1)) {
+            HandleMessageBoxEvent(event);
+            RepaintInvalid();
+            PresentChanges();
+        }
+    }
+}
+
+void Application::HandleMessageBoxEvent(const InputEvent& event)
+{
+    switch (event.Type) {
+    case InputEvent::Kind::KeyDown: {
+        // The key belongs to the box: its character and its release reach no window, even
+        // when they come after the box has closed.
+        keyDownForm_ = nullptr;
+        keyPressAwaited_ = true;
+        const auto held = std::find_if(keysDown_.begin(), keysDown_.end(), [&](const auto& k) { return k.first == event.KeyCode; });
+        if (held != keysDown_.end()) {
+            held->second = nullptr;
+        } else {
+            keysDown_.emplace_back(event.KeyCode, nullptr);
+        }
+        if (event.KeyCode == KeyCode::Return || event.KeyCode == KeyCode::Space || event.KeyCode == KeyCode::Escape) {
+            boxClosed_ = true;
+        }
+        break;
+    }
+    case InputEvent::Kind::KeyPress:
+        keyPressAwaited_ = false;
+        break;
+    case InputEvent::Kind::KeyUp:
+        std::erase_if(keysDown_, [&](const auto& k) { return k.first == event.KeyCode; });
+        break;
+    case InputEvent::Kind::MouseDown:
+        keyPressAwaited_ = false;
+        pointer_ = std::pair{event.X, event.Y};
+        if (event.Button == MouseButton::Left && box_->OkButton().Contains(event.X, event.Y)) {
+            PressMessageBoxOk(true);
+        }
+        break;
+    case InputEvent::Kind::MouseUp:
+        if (box_->OkPressed()) {
+            PressMessageBoxOk(false);
+            boxClosed_ = box_->OkButton().Contains(event.X, event.Y);
+        }
+        break;
+    case InputEvent::Kind::MouseMove:
+        pointer_ = std::pair{event.X, event.Y};
+        break;
+    case InputEvent::Kind::Quit:
+        ended_ = true;
+        break;
+    }
+}
+
+void Application::PressMessageBoxOk(bool pressed)
+{
+    box_->SetOkPressed(pressed);
+    const Rect ok = box_->OkButton();
+    box_->Paint(screen_, ok);
+    ScreenDrawn(ok);
 }
 
 void Application::Run()
@@ -478,6 +606,9 @@ Rect Application::VisibleArea() const
         if (form->Visible()) {
             area = area.Union(form->OuterRect().Intersect(screen_.Bounds()));
         }
+    }
+    if (box_) {
+        area = area.Union(box_->Area().Intersect(screen_.Bounds()));
     }
     return area;
 }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "platform/system/Clock.h"
+#include "platform/toolkit/MessageBoxView.h"
 #include "platform/toolkit/Rect.h"
 #include "platform/toolkit/Surface.h"
 #include "platform/toolkit/TextRenderer.h"
 #include "platform/toolkit/VideoBackend.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -53,14 +55,27 @@ public:
     // while nothing waits (a wait may sleep until then).
     std::optional<std::int64_t> PresentDue() const;
 
-    // A modal message box; returns once it is closed. It activates and deactivates none of the
-    // windows: the handler that opened it goes on with the same window active.
+    // A modal message box of our own, centred over the active window (on the screen when none
+    // shows); returns once it is closed with its OK button, Enter, space or Esc, or when the
+    // program ends meanwhile. While it is up every other key and press is dropped and no timer
+    // fires. It activates and deactivates none of the windows: the handler that opened it goes
+    // on with the same window active.
     void MessageBox(std::u16string_view text, std::u16string_view title, MessageIcon icon);
+    // The picture that a box with this icon shows (none: the box shows no icon).
+    void SetMessageIconPicture(MessageIcon icon, Picture picture);
     // Ends the program at once. From here on every toolkit call is inert: no event, timer,
     // activation, load or unload handler runs any more, nothing is drawn, painted or presented
     // and no message box opens, so the handler that ended it simply returns, and so does Run.
-    void End() { ended_ = true; }
+    // The status is the one the process ends with; a second End changes nothing.
+    void End(int status = 0)
+    {
+        if (!ended_) {
+            ended_ = true;
+            exitStatus_ = status;
+        }
+    }
     bool HasEnded() const { return ended_; }
+    int ExitStatus() const { return exitStatus_; }
 
     // Handles events until the program ends (or the backend reports that it quits).
     void Run();
@@ -101,6 +116,11 @@ private:
     void SettleActiveForm();
     void RepaintInvalid();
     Rect VisibleArea() const;
+    Rect MessageBoxOpener() const;
+    // Handles input for the box that is up until it is closed or the program ends.
+    void RunMessageBox();
+    void HandleMessageBoxEvent(const InputEvent& event);
+    void PressMessageBoxOk(bool pressed);
 
     VideoBackend& video_;
     platform::Clock& clock_;
@@ -127,10 +147,15 @@ private:
     Rect presentedArea_; // the visible area of the last present
     bool needsPresent_ = true;
     bool ended_ = false;
+    int exitStatus_ = 0;
     CursorShape cursor_ = CursorShape::Arrow;
     // Where the pointer was last seen, so that a window shown or hidden under a pointer that
     // stands still shows its own pointer at once.
     std::optional<std::pair<int, int>> pointer_;
+    std::unique_ptr<MessageBoxView> box_;
+    bool boxClosed_ = false;
+    Picture informationIcon_;
+    Picture exclamationIcon_;
 };
 
 } // namespace platform

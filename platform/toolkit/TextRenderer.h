@@ -25,6 +25,9 @@ public:
     virtual Rect MeasureText(std::u16string_view text, const Font& font, float twipsPerPixel) = 0;
     // Every installed family name, localised names included, in the platform's order.
     virtual std::vector<std::u16string> InstalledFontNames() = 0;
+    // Whether one installed font has a glyph of its own for every code unit of the text. A
+    // renderer that draws every code unit alike, as the tests' stand-ins do, covers any text.
+    virtual bool HasFontCovering(std::u16string_view) { return true; }
 };
 
 // Draws nothing and knows no fonts: for tests that do not look at text.

@@ -3,6 +3,7 @@
 #include "platform/toolkit/Rect.h"
 #include "platform/toolkit/Surface.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -27,7 +28,16 @@ struct ScreenMetrics {
     float TwipsPerPixel = 15.0f; // 15 at 96 dots per inch, 12 at 120
 };
 
-enum class MessageIcon { None, Information, Exclamation, Critical };
+enum class MessageIcon { None, Information, Exclamation };
+
+// What a message box shows and where it stands (screen pixels).
+struct MessageBoxFacts {
+    std::u16string Text;
+    std::u16string Title;
+    MessageIcon Icon = MessageIcon::None;
+    Rect Area;
+    Rect OkButton;
+};
 enum class CursorShape { Arrow, Hand };
 
 // The screen and the input devices: presents the composed screen and delivers input.
@@ -54,8 +64,10 @@ public:
     // The pointing hand, with its hot spot; pure magenta pixels are transparent.
     virtual void SetHandCursorPicture(const Picture& picture, int hotX, int hotY) = 0;
     virtual void SetIcon(const Picture& picture) = 0;
-    // A modal message box with one OK button; returns once it is closed.
-    virtual void ShowMessageBox(std::u16string_view text, std::u16string_view title, MessageIcon icon) = 0;
+    // A message box of ours opened on the screen, and closed again. The box is drawn into the
+    // composed screen like the windows; a backend may name its OS window after the box meanwhile.
+    virtual void MessageBoxOpened(const MessageBoxFacts& box) { (void)box; }
+    virtual void MessageBoxClosed() {}
 };
 
 } // namespace platform

@@ -85,7 +85,6 @@ public:
     void SetCursor(platform::CursorShape) override {}
     void SetHandCursorPicture(const platform::Picture&, int, int) override {}
     void SetIcon(const platform::Picture&) override {}
-    void ShowMessageBox(std::u16string_view, std::u16string_view, platform::MessageIcon) override {}
 
 private:
     std::unique_ptr<platform::SdlVideo> display_;

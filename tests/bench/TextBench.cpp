@@ -1,4 +1,5 @@
 #include "platform/text/FontconfigTextRenderer.h"
+#include "services/TextTable.h"
 
 #include <benchmark/benchmark.h>
 
@@ -85,6 +86,17 @@ void ListInstalledFonts(benchmark::State& state)
     }
 }
 BENCHMARK(ListInstalledFonts)->Unit(benchmark::kMillisecond);
+
+// The start-up's question whether an installed font has the default article's characters.
+void FindAFontForTheDefaultArticle(benchmark::State& state)
+{
+    FontconfigTextRenderer text;
+    const std::u16string article = services::TextTable().GetLangStr(21);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(text.HasFontCovering(article));
+    }
+}
+BENCHMARK(FindAFontForTheDefaultArticle)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

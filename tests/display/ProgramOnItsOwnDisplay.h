@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -150,6 +151,12 @@ protected:
         return pid;
     }
 
+    // A variable ("NAME=value") given to the programs started from now on, beside the test's own.
+    void AddToProgramEnvironment(const std::string& entry) { extraEnvironment_.push_back(entry); }
+
+    // A file outside the program's folder, for what a test hands the program from elsewhere.
+    std::string WorkFile(const std::string& name) const { return (root_ / name).string(); }
+
     // The exit status of a program started here, once it has ended; nothing when it has not
     // ended in time or was ended by a signal.
     std::optional<int> WaitForExit(pid_t pid, int timeoutMs = DefaultTimeoutMs)
@@ -202,8 +209,9 @@ protected:
         return ReadFile(out);
     }
 
-    // The ids of the shown top-level windows titled name (xwininfo reads the titles that the
-    // message boxes set in UTF-8, which xdotool's search does not find).
+    // The ids of the shown top-level windows titled name. The program's one OS window is titled
+    // "Dravik", and carries the title of its message box while one is up (xwininfo reads those
+    // titles in UTF-8, which xdotool's search does not find).
     std::vector<std::string> WindowsNamed(const std::string& name = "Dravik") const
     {
         std::vector<std::string> ids;
@@ -241,6 +249,65 @@ protected:
                 return true;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    }
+
+    // Where a window stands on the screen; empty when xwininfo does not know it.
+    platform::Rect WindowPlace(const std::string& id) const
+    {
+        const std::string info = ReadFromDisplay("xwininfo -id " + id, 3000);
+        const auto number = [&](const std::string& label) {
+            const std::size_t at = info.find(label);
+            return at == std::string::npos ? 0 : std::atoi(info.c_str() + at + label.size());
+        };
+        return {number("Absolute upper-left X:"), number("Absolute upper-left Y:"), number("Width:"),
+                number("Height:")};
+    }
+
+    // The program's message box on a screenshot: its frame, found by its top-left corner where
+    // the frame meets the title bar; empty when no box shows.
+    static platform::Rect MessageBoxOn(const platform::Surface& screen)
+    {
+        constexpr platform::Color Frame = platform::Rgb(64, 64, 64);
+        constexpr platform::Color TitleBar = platform::Rgb(60, 130, 240);
+        for (int y = 0; y + 1 < screen.Height(); ++y) {
+            for (int x = 0; x + 1 < screen.Width(); ++x) {
+                if (screen.At(x, y) != Frame || screen.At(x + 1, y) != Frame || screen.At(x, y + 1) != Frame ||
+                    screen.At(x + 1, y + 1) != TitleBar) {
+                    continue;
+                }
+                int right = x;
+                while (right + 1 < screen.Width() && screen.At(right + 1, y) == Frame) {
+                    ++right;
+                }
+                int bottom = y;
+                while (bottom + 1 < screen.Height() && screen.At(x, bottom + 1) == Frame) {
+                    ++bottom;
+                }
+                return {x, y, right - x + 1, bottom - y + 1};
+            }
+        }
+        return {};
+    }
+
+    // Whether a built-in picture whose pure magenta is transparent shows somewhere inside area.
+    static bool ShowsIconIn(const platform::Surface& screen, const std::string& name, const platform::Rect& area)
+    {
+        const platform::Surface icon = BuiltInPicture(name);
+        for (int top = area.Top; top + icon.Height() <= area.Bottom(); ++top) {
+            for (int left = area.Left; left + icon.Width() <= area.Right(); ++left) {
+                bool same = true;
+                for (int y = 0; y < icon.Height() && same; ++y) {
+                    for (int x = 0; x < icon.Width() && same; ++x) {
+                        const platform::Color pixel = icon.At(x, y);
+                        same = pixel == platform::Rgb(255, 0, 255) || screen.At(left + x, top + y) == pixel;
+                    }
+                }
+                if (same) {
+                    return true;
+                }
+            }
         }
         return false;
     }
@@ -381,19 +448,26 @@ private:
         }
     }
 
-    // The test's own environment with this display, and no other display server to prefer.
+    // The test's own environment with this display, and no other display server to prefer; the
+    // variables a test adds take the place of the test's own of the same name.
     std::vector<std::string> ProgramEnvironmentStrings(bool onThisDisplay) const
     {
+        const auto isReplaced = [this](const std::string& text) {
+            return std::any_of(extraEnvironment_.begin(), extraEnvironment_.end(), [&](const std::string& extra) {
+                return text.rfind(extra.substr(0, extra.find('=') + 1), 0) == 0;
+            });
+        };
         std::vector<std::string> strings;
         for (char** entry = environ; *entry != nullptr; ++entry) {
             const std::string text = *entry;
-            if (text.rfind("DISPLAY=", 0) != 0 && text.rfind("WAYLAND_DISPLAY=", 0) != 0) {
+            if (text.rfind("DISPLAY=", 0) != 0 && text.rfind("WAYLAND_DISPLAY=", 0) != 0 && !isReplaced(text)) {
                 strings.push_back(text);
             }
         }
         if (onThisDisplay) {
             strings.push_back("DISPLAY=" + Display());
         }
+        strings.insert(strings.end(), extraEnvironment_.begin(), extraEnvironment_.end());
         return strings;
     }
     char** ProgramEnvironment(bool onThisDisplay)
@@ -443,8 +517,7 @@ private:
         ::_exit(127);
     }
 
-    // Kills a process started here with everything it started itself (the program's message
-    // boxes run in a process of their own), and collects it.
+    // Kills a process started here with everything it started itself, and collects it.
     static void KillAndReap(pid_t pid)
     {
         if (pid <= 0) {
@@ -499,5 +572,6 @@ private:
     std::vector<pid_t> processes_;
     std::size_t startCount_ = 0;
     std::vector<std::string> environment_;
+    std::vector<std::string> extraEnvironment_;
     std::vector<char*> environmentPointers_;
 };

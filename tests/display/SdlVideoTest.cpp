@@ -307,18 +307,6 @@ TEST_F(SdlVideoTest, PressesMadeBeforeTheWindowMovesKeepTheirPlaceOnTheScreen)
     EXPECT_EQ(down->Y, y);
 }
 
-TEST_F(SdlVideoTest, AMessageBoxWaitsUntilItIsClosed)
-{
-    video->Present(PatternedScreen(metrics), {100, 100, 200, 100});
-    // Closes the box with Enter once it shows; should it never close, the test's connection is cut.
-    const std::string findBox = "xwininfo -root -tree | grep '\"Dravik message\"' | awk '{print $1}'";
-    const std::string closer = "( for i in $(seq 100); do box=$(" + findBox + "); [ -n \"$box\" ] && break; sleep 0.1; done;"
-                               " xdotool windowfocus --sync $box key Return; sleep 10; xdotool windowkill $box ) >/dev/null 2>&1 &";
-    ASSERT_TRUE(Run(closer));
-    video->ShowMessageBox(u"Dravik 已經在執行", u"Dravik message", platform::MessageIcon::Exclamation);
-    EXPECT_EQ(RunAndRead(findBox), "");
-}
-
 TEST_F(SdlVideoTest, CursorPicturesOfAnyShapeAreTakenSafely)
 {
     video->Present(PatternedScreen(metrics), {100, 100, 200, 100});

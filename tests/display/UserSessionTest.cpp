@@ -245,12 +245,19 @@ enum class EndedBy {
     CloseAsked,       // WM_DELETE_WINDOW, as a window manager's close button asks
     WindowDestroyed,  // another client destroys the window outright
     Sigterm,
+    Sighup,           // the terminal or the session closed
+};
+
+enum class EndedDuring {
+    TheTitle,
+    AGame,
+    TheFarewellBox, // the tutorial's hidden message, a box of the program's own
 };
 
 struct Ending {
     const char* Name;
     EndedBy How;
-    bool DuringAGame; // else at the title menu
+    EndedDuring When;
 };
 void PrintTo(const Ending& ending, std::ostream* out) { *out << ending.Name; }
 
@@ -263,14 +270,23 @@ TEST_P(UserSessionEnding, EndsWithStatusZeroAndTheSettingsWhole)
     ASSERT_GT(dravik, 0);
     const std::string settings = ReadProgramFile("DRAVIK.INI");
     ASSERT_NE(settings.find("[Common]"), std::string::npos);
-    if (ending.DuringAGame) {
+    std::string windowTitle = "Dravik";
+    if (ending.When == EndedDuring::AGame) {
         ASSERT_TRUE(Key("2"));
         const Surface box = BuiltInPicture("VANTUBOX.BMP");
         ASSERT_TRUE(WaitForScreen(
             [&](const Surface& s) { return ShowsPictureAt(s, box, VantuBoxLeft, VantuBoxTop, 180, 4, 1); }, "",
             GameWaitMs));
+    } else if (ending.When == EndedDuring::TheFarewellBox) {
+        ASSERT_TRUE(Key("Return"));
+        const Surface page = BuiltInPicture("TUTOR0.BMP");
+        ASSERT_TRUE(WaitForScreen([&](const Surface& s) { return ShowsPicture(s, page); }));
+        // The press area over the mascot's name: x 689 to 720, y 537 to 544 of the page.
+        ASSERT_TRUE(Click(ScreenLeft + 704, ScreenTop + 540));
+        windowTitle = "The author ...";
+        ASSERT_TRUE(WaitForWindow(1, windowTitle)) << "no farewell box";
     }
-    const std::vector<std::string> windows = WindowsNamed();
+    const std::vector<std::string> windows = WindowsNamed(windowTitle);
     ASSERT_EQ(windows.size(), 1u);
     switch (ending.How) {
     case EndedBy::CloseAsked:
@@ -283,18 +299,34 @@ TEST_P(UserSessionEnding, EndsWithStatusZeroAndTheSettingsWhole)
     case EndedBy::Sigterm:
         Signal(dravik, SIGTERM);
         break;
+    case EndedBy::Sighup:
+        Signal(dravik, SIGHUP);
+        break;
     }
     EXPECT_EQ(WaitForExit(dravik), 0) << ProgramOutput();
     EXPECT_TRUE(WindowsNamed().empty());
+    EXPECT_TRUE(WindowsNamed(windowTitle).empty());
     EXPECT_EQ(ReadProgramFile("DRAVIK.INI"), settings);
 }
 
 INSTANTIATE_TEST_SUITE_P(FromOutside, UserSessionEnding,
-                         ::testing::Values(Ending{"CloseAskedAtTheTitle", EndedBy::CloseAsked, false},
-                                           Ending{"CloseAskedDuringAGame", EndedBy::CloseAsked, true},
-                                           Ending{"WindowDestroyedAtTheTitle", EndedBy::WindowDestroyed, false},
-                                           Ending{"WindowDestroyedDuringAGame", EndedBy::WindowDestroyed, true},
-                                           Ending{"SigtermDuringAGame", EndedBy::Sigterm, true}),
+                         ::testing::Values(Ending{"CloseAskedAtTheTitle", EndedBy::CloseAsked, EndedDuring::TheTitle},
+                                           Ending{"CloseAskedDuringAGame", EndedBy::CloseAsked, EndedDuring::AGame},
+                                           Ending{"CloseAskedDuringTheFarewellBox", EndedBy::CloseAsked,
+                                                  EndedDuring::TheFarewellBox},
+                                           Ending{"WindowDestroyedAtTheTitle", EndedBy::WindowDestroyed,
+                                                  EndedDuring::TheTitle},
+                                           Ending{"WindowDestroyedDuringAGame", EndedBy::WindowDestroyed,
+                                                  EndedDuring::AGame},
+                                           Ending{"WindowDestroyedDuringTheFarewellBox", EndedBy::WindowDestroyed,
+                                                  EndedDuring::TheFarewellBox},
+                                           Ending{"SigtermDuringAGame", EndedBy::Sigterm, EndedDuring::AGame},
+                                           Ending{"SigtermDuringTheFarewellBox", EndedBy::Sigterm,
+                                                  EndedDuring::TheFarewellBox},
+                                           Ending{"SighupAtTheTitle", EndedBy::Sighup, EndedDuring::TheTitle},
+                                           Ending{"SighupDuringAGame", EndedBy::Sighup, EndedDuring::AGame},
+                                           Ending{"SighupDuringTheFarewellBox", EndedBy::Sighup,
+                                                  EndedDuring::TheFarewellBox}),
                          [](const auto& test) { return std::string(test.param.Name); });
 
 } // namespace

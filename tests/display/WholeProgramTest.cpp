@@ -2,6 +2,8 @@
 
 #include <signal.h>
 
+#include <cerrno>
+#include <cstring>
 #include <map>
 
 namespace {
@@ -121,23 +123,87 @@ TEST_F(WholeProgram, TheTitleStandsOnWhiteTheTutorialTurnsAPageEscComesBackAndTh
     EXPECT_EQ(settings.rfind("[Common]\nGameTime=180\nBGM=ON\nSFX=ON\nFont=", 0), 0u) << settings;
 }
 
-TEST_F(WholeProgram, SigtermWhileTheAboutBoxIsOpenEndsTheProgramOnceTheBoxIsClosed)
+// The About box is the program's own, drawn over the dialog: centred on it and closed by its
+// OK, after which the dialog takes clicks again.
+TEST_F(WholeProgram, TheAboutBoxStandsCentredOverTheDialogAndItsOkClosesIt)
 {
     const pid_t dravik = StartAtTheSetupDialog();
     ASSERT_GT(dravik, 0);
     ASSERT_TRUE(Click(AboutX, AboutY));
     ASSERT_TRUE(WaitForWindow(1, "Copyrights Information")) << "no About box";
-    Screenshot("about-box");
-    Signal(dravik, SIGTERM);
-    EXPECT_FALSE(WaitForExit(dravik, 500).has_value()) << "the box waits to be closed";
-    const std::vector<std::string> box = WindowsNamed("Copyrights Information");
-    ASSERT_EQ(box.size(), 1u);
-    ASSERT_TRUE(RunOnDisplay("xdotool windowfocus --sync " + box.front() + " key Return"));
-    EXPECT_EQ(WaitForExit(dravik), 0);
-    EXPECT_FALSE(std::filesystem::exists(ProgramFile("DRAVIK.INI")));
+    const platform::Surface shown = Screenshot("about-box");
+    const Rect box = MessageBoxOn(shown);
+    EXPECT_NEAR(box.Left + box.Width / 2, Dialog.Left + Dialog.Width / 2, 2);
+    EXPECT_NEAR(box.Top + box.Height / 2, Dialog.Top + Dialog.Height / 2, 2);
+    EXPECT_TRUE(ShowsIconIn(shown, "MSGINFO.BMP", box));
+    // Its OK button stands centred at its bottom.
+    ASSERT_TRUE(Click(box.Left + box.Width / 2, box.Bottom() - 24));
+    ASSERT_TRUE(WaitForScreen([](const platform::Surface& s) { return ShowsTheDialog(s); }));
+    EXPECT_TRUE(WindowsNamed("Copyrights Information").empty());
+    EXPECT_TRUE(IsRunning(dravik));
 }
 
-TEST_F(WholeProgram, ASecondStartWhileTheFirstRunsShowsTheMessageAndEnds)
+// A signal ends the program the normal way at the dialog and at once while a box is up: status
+// 0, nothing logged, the settings file as it was.
+struct SignalCase {
+    int Signal;
+    bool DuringTheAboutBox;
+};
+
+class WholeProgramSignalled : public WholeProgram, public ::testing::WithParamInterface<SignalCase> {};
+
+TEST_P(WholeProgramSignalled, EndsTheProgramAtOnceWithTheSettingsAsTheyWere)
+{
+    const std::string settings = "[Common]\r\nGameTime=300\r\nBGM=OFF\r\n";
+    WriteProgramFile("DRAVIK.INI", settings);
+    const pid_t dravik = StartAtTheSetupDialog();
+    ASSERT_GT(dravik, 0);
+    if (GetParam().DuringTheAboutBox) {
+        ASSERT_TRUE(Click(AboutX, AboutY));
+        ASSERT_TRUE(WaitForWindow(1, "Copyrights Information")) << "no About box";
+    }
+    Signal(dravik, GetParam().Signal);
+    EXPECT_EQ(WaitForExit(dravik, 3000), 0);
+    EXPECT_TRUE(WindowsNamed("Copyrights Information").empty());
+    EXPECT_TRUE(WindowsNamed().empty());
+    EXPECT_EQ(ReadProgramFile("DRAVIK.INI"), settings);
+    EXPECT_EQ(ProgramOutput(), "") << "nothing is logged, not even by the sound libraries";
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, WholeProgramSignalled,
+                         ::testing::Values(SignalCase{SIGTERM, false}, SignalCase{SIGHUP, false},
+                                           SignalCase{SIGTERM, true}, SignalCase{SIGINT, true},
+                                           SignalCase{SIGHUP, true}),
+                         [](const auto& test) {
+                             return std::string(sigabbrev_np(test.param.Signal)) +
+                                    (test.param.DuringTheAboutBox ? "DuringTheAboutBox" : "AtTheDialog");
+                         });
+
+// Killed outright while a box is up, the program leaves nothing behind: no process holds the
+// display or the single-instance lock, and the next start shows the dialog.
+TEST_F(WholeProgram, KilledWhileABoxIsUpItLeavesNothingAndTheNextStartShowsTheDialog)
+{
+    const pid_t dravik = StartAtTheSetupDialog();
+    ASSERT_GT(dravik, 0);
+    ASSERT_TRUE(Click(AboutX, AboutY));
+    ASSERT_TRUE(WaitForWindow(1, "Copyrights Information")) << "no About box";
+    Signal(dravik, SIGKILL);
+    EXPECT_FALSE(WaitForExit(dravik).has_value()) << "ended by the signal";
+    // The program was started in a process group of its own: nothing of it is left there.
+    EXPECT_NE(::kill(-dravik, 0), 0);
+    EXPECT_EQ(errno, ESRCH);
+    EXPECT_TRUE(WindowsNamed("Copyrights Information").empty());
+    EXPECT_TRUE(WindowsNamed().empty());
+
+    const pid_t again = StartProgram();
+    ASSERT_TRUE(WaitForWindow()) << ProgramOutput();
+    EXPECT_TRUE(WaitForScreen([](const platform::Surface& s) { return ShowsTheDialog(s); }, "dialog-after-kill"));
+    Key("space");
+    EXPECT_TRUE(WaitForScreen([](const platform::Surface& s) { return ShowsTheWhiteBackdrop(s); }));
+    EXPECT_TRUE(IsRunning(again));
+}
+
+TEST_F(WholeProgram, ASecondStartWhileTheFirstRunsShowsTheMessageCentredOnTheScreenAndEnds)
 {
     const pid_t first = StartAtTheSetupDialog();
     ASSERT_GT(first, 0);
@@ -153,37 +219,85 @@ TEST_F(WholeProgram, ASecondStartWhileTheFirstRunsShowsTheMessageAndEnds)
         }
     }
     ASSERT_FALSE(box.empty());
-    Screenshot("already-running-message");
-    EXPECT_NE(ReadFromDisplay("xprop -id " + box + " WM_NAME"), "");
+    // Its own OS window holds the box alone, centred on the screen, in front of the first
+    // program's dialog.
+    const Rect place = WindowPlace(box);
+    EXPECT_NEAR(place.Left + place.Width / 2, 512, 1);
+    EXPECT_NEAR(place.Top + place.Height / 2, 384, 1);
+    EXPECT_LT(place.Width, 480);
+    const platform::Surface shown = Screenshot("already-running-message");
+    EXPECT_EQ(MessageBoxOn(shown), place);
+    EXPECT_TRUE(ShowsIconIn(shown, "MSGEXCL.BMP", place));
     ASSERT_TRUE(RunOnDisplay("xdotool windowfocus --sync " + box + " key Return"));
 
     EXPECT_EQ(WaitForExit(second), 0);
     EXPECT_TRUE(IsRunning(first));
     EXPECT_FALSE(std::filesystem::exists(ProgramFile("DRAVIK.INI"))) << "nothing is written before the dialog closes";
+    EXPECT_TRUE(WaitForScreen([](const platform::Surface& s) { return ShowsTheDialog(s); }));
 }
 
-TEST_F(WholeProgram, SigtermEndsTheProgramTheNormalWay)
-{
-    const pid_t dravik = StartAtTheSetupDialog();
-    ASSERT_GT(dravik, 0);
-    Signal(dravik, SIGTERM);
-    EXPECT_EQ(WaitForExit(dravik), 0);
-    EXPECT_TRUE(WindowsNamed().empty());
-    EXPECT_EQ(ProgramOutput(), "") << "nothing is logged, not even by the sound libraries";
-}
-
-TEST_F(WholeProgram, AScreenSmallerThan800By600ShowsTheMessageAndEnds)
+TEST_F(WholeProgram, AScreenSmallerThan800By600ShowsTheMessageWhollyOnItAndEnds)
 {
     ASSERT_TRUE(StartDisplay(800, 599));
     const pid_t dravik = StartProgram();
     ASSERT_TRUE(WaitForWindow(1, "Dravik")) << "no message";
-    Screenshot("screen-too-small");
     const std::vector<std::string> box = WindowsNamed();
     ASSERT_EQ(box.size(), 1u);
-    ASSERT_TRUE(RunOnDisplay("xdotool windowfocus --sync " + box.front() + " key Return"));
+    const Rect place = WindowPlace(box.front());
+    EXPECT_EQ(place.Intersect({0, 0, 800, 599}), place);
+    EXPECT_NEAR(place.Left + place.Width / 2, 400, 1);
+    const platform::Surface shown = Screenshot("screen-too-small");
+    EXPECT_EQ(MessageBoxOn(shown), place);
+    EXPECT_TRUE(ShowsIconIn(shown, "MSGEXCL.BMP", place));
+    ASSERT_TRUE(Key("space"));
     EXPECT_EQ(WaitForExit(dravik), 0);
     EXPECT_FALSE(std::filesystem::exists(ProgramFile("DRAVIK.INI")));
 }
+
+// Fonts as fontconfig is told to see them: none at all, or Latin ones alone.
+struct FontSetCase {
+    const char* Name;
+    std::vector<const char*> Folders;
+    const char* Settings; // nullptr: no settings file
+};
+
+class WholeProgramWithoutChineseFont : public WholeProgram, public ::testing::WithParamInterface<FontSetCase> {};
+
+TEST_P(WholeProgramWithoutChineseFont, SaysWhatToInstallAndEndsWithStatusTwoLeavingTheSettingsAlone)
+{
+    std::string config = "<?xml version=\"1.0\"?>\n<fontconfig>\n";
+    for (const char* folder : GetParam().Folders) {
+        config += std::string("  <dir>") + folder + "</dir>\n";
+    }
+    config += "  <cachedir>" + WorkFile("fontconfig-cache") + "</cachedir>\n</fontconfig>\n";
+    std::ofstream(WorkFile("fonts.conf")) << config;
+    AddToProgramEnvironment("FONTCONFIG_FILE=" + WorkFile("fonts.conf"));
+    if (GetParam().Settings != nullptr) {
+        WriteProgramFile("DRAVIK.INI", GetParam().Settings);
+    }
+
+    ASSERT_TRUE(StartDisplay());
+    const pid_t dravik = StartProgram();
+    ASSERT_TRUE(WaitForWindow(1, "Dravik")) << "no message " << ProgramOutput();
+    Screenshot("no-chinese-font");
+    const std::vector<std::string> box = WindowsNamed();
+    ASSERT_EQ(box.size(), 1u) << "the message alone, no dialog";
+    ASSERT_TRUE(RunOnDisplay("xdotool windowfocus --sync " + box.front() + " key Return"));
+    EXPECT_EQ(WaitForExit(dravik), 2);
+    if (GetParam().Settings == nullptr) {
+        EXPECT_FALSE(std::filesystem::exists(ProgramFile("DRAVIK.INI")));
+    } else {
+        EXPECT_EQ(ReadProgramFile("DRAVIK.INI"), GetParam().Settings);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fonts, WholeProgramWithoutChineseFont,
+    ::testing::Values(FontSetCase{"NoneAtAll", {}, nullptr},
+                      FontSetCase{"LatinOnly",
+                                  {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/truetype/liberation"},
+                                  "[Common]\r\nGameTime=300\r\nFont=DejaVu Sans\r\n"}),
+    [](const auto& c) { return std::string(c.param.Name); });
 
 TEST_F(WholeProgram, WithoutADisplayItSaysWhyInOneLineAndEndsWithStatusOne)
 {

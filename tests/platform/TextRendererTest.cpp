@@ -1,11 +1,17 @@
 #include "platform/toolkit/BlockCopy.h"
 #include "platform/text/FontconfigTextRenderer.h"
+#include "platform/text/FontMatcher.h"
+#include "platform/text/FreeTypeFace.h"
+#include "platform/text/FreeTypeLibrary.h"
+#include "services/DoubleByteCharacters.h"
+#include "services/TextTable.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
 #include <string>
+#include <vector>
 
 using platform::Color;
 using platform::Font;
@@ -187,6 +193,8 @@ TEST(TextRenderer, PointsBecomePixelsPerEmAtTheDisplaysDensity)
     const Case cases[] = {
         {72.0f, 15.0f, 96}, {57.6f, 12.0f, 96}, {72.0f, 12.0f, 120}, {12.0f, 15.0f, 16},
         {8.25f, 15.0f, 11}, {24.0f, 15.0f, 32}, {0.0f, 15.0f, 1},    {12.0f, 0.0f, 16},
+        // Sizes that give a fraction of a pixel are rounded to the nearest, a half upwards.
+        {10.0f, 15.0f, 13}, {11.0f, 15.0f, 15}, {7.875f, 15.0f, 11}, {10.0f, 12.0f, 17}, {19.2f, 12.0f, 32},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(FontconfigTextRenderer::PixelsPerEm(c.Points, c.Twips), c.PixelsPerEm) << c.Points << " " << c.Twips;
@@ -309,5 +317,110 @@ TEST(TextRenderer, InstalledNamesListEveryFamilyNameOnce)
     for (const char16_t* name : {u"AR PL UMing TW", u"Liberation Sans", u"Liberation Serif", u"DejaVu Sans",
                                  u"DejaVu Sans Condensed"}) {
         EXPECT_TRUE(unique.contains(name)) << std::string(name, name + 5);
+    }
+}
+
+namespace {
+
+// The fonts the setup dialog offers, sorted as it sorts them: every installed family name but
+// those for vertical writing.
+std::vector<std::u16string> OfferedFonts()
+{
+    std::vector<std::u16string> names;
+    for (std::u16string& name : Renderer().InstalledFontNames()) {
+        if (!name.empty() && name[0] != u'@') {
+            names.push_back(std::move(name));
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Whether the face that a family name finds has a glyph of its own for the code unit.
+bool HasOwnGlyph(const std::u16string& family, bool bold, char16_t unit)
+{
+    static platform::FontMatcher matcher;
+    static platform::FreeTypeLibrary library;
+    const auto file = matcher.Match(family, bold);
+    if (!file) {
+        return false;
+    }
+    const auto face = platform::FreeTypeFace::Open(library, *file, 96);
+    return face != nullptr && face->HasGlyph(unit);
+}
+
+bool Within(const Rect& inner, const Rect& outer)
+{
+    return inner.Left >= outer.Left && inner.Top >= outer.Top && inner.Right() <= outer.Right() &&
+           inner.Bottom() <= outer.Bottom();
+}
+
+std::string Printable(const std::u16string& name) { return std::string(name.begin(), name.end()); }
+
+// A box that the program draws text into at its top-left corner, with the font it takes.
+struct TextBox {
+    const char* Label;
+    int Width;
+    int Height;
+    float Points;
+};
+
+} // namespace
+
+TEST(TextRenderer, ACharacterThatTheChosenFontLacksStandsWholeInItsBoxInEveryOfferedFont)
+{
+    // The first character of the default article, in the typing line's strip (72 points bold)
+    // and in a practice prompt line (24 points bold), drawn at the box's corner as the program
+    // draws them; the box stands inside a larger surface, so that ink beyond it shows.
+    const char16_t character = services::TextTable().GetLangStr(21).at(0);
+    const std::vector<std::u16string> offered = OfferedFonts();
+    const auto chosenAtFirst = std::find_if(offered.begin(), offered.end(), [](const std::u16string& name) {
+        return services::BeginsWithDoubleByteCharacter(name);
+    });
+    ASSERT_NE(chosenAtFirst, offered.end()) << "no Chinese-named font, which a fresh dialog would choose";
+    const TextBox boxes[] = {{"article strip", 785, 97, 72.0f}, {"prompt line", 361, 33, 24.0f}};
+    constexpr int Margin = 300;
+    int lacking = 0;
+    for (const TextBox& box : boxes) {
+        const auto inkIn = [&](const std::u16string& family) {
+            return InkOf(std::u16string(1, character), {family, box.Points, true}, box.Width + 2 * Margin,
+                         box.Height + 2 * Margin, Margin, Margin);
+        };
+        const Rect inside{Margin, Margin, box.Width, box.Height};
+        const auto expected = inkIn(*chosenAtFirst);
+        ASSERT_FALSE(expected.empty());
+        ASSERT_TRUE(Within(InkBounds(expected), inside)) << box.Label << " in the first font the dialog chooses";
+        for (const std::u16string& family : offered) {
+            if (HasOwnGlyph(family, true, character)) {
+                continue; // what a font draws of its own is its own affair
+            }
+            ++lacking;
+            const auto ink = inkIn(family);
+            const Rect bounds = InkBounds(ink);
+            EXPECT_TRUE(Within(bounds, inside))
+                << Printable(family) << ", " << box.Label << ": ink from " << bounds.Left - Margin << ","
+                << bounds.Top - Margin << " to " << bounds.Right() - Margin << "," << bounds.Bottom() - Margin;
+            EXPECT_GT(ink.size(), expected.size() * 3 / 4) << Printable(family) << ", " << box.Label;
+            EXPECT_LT(ink.size(), expected.size() * 4 / 3) << Printable(family) << ", " << box.Label;
+        }
+    }
+    EXPECT_GT(lacking, 0) << "every offered font has the character: the Latin fonts are missing";
+}
+
+TEST(TextRenderer, AFontCoversATextWhenItHasAGlyphForEveryCodeUnit)
+{
+    struct Case {
+        const char* Label;
+        std::u16string Text;
+        bool Covered;
+    };
+    const Case cases[] = {
+        {"the default article", services::TextTable().GetLangStr(21), true},
+        {"Latin letters", u"Dravik", true},
+        {"Chinese and a private-use character that no font has", u"床前\uE123", false},
+        {"a lone surrogate", std::u16string{u'床', char16_t{0xD800}}, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Renderer().HasFontCovering(c.Text), c.Covered) << c.Label;
     }
 }

@@ -18,6 +18,8 @@ constexpr platform::Color ValueColour = platform::Rgb(0xFF, 0x80, 0xFF);
 const std::u16string AlreadyRunning = u"Dravik is already running";
 const std::u16string ScreenTooSmall =
     u"Dravik requires minimum screen size of 800 x 600, please change it in Screen's property before running Dravik";
+const std::u16string NoChineseFont = u"Dravik needs a font with traditional Chinese characters.\r\n"
+                                     u"Please install one (the Debian package fonts-arphic-uming) before running Dravik.";
 
 class SetupDialog : public ScreensFixture {
 protected:
@@ -131,6 +133,66 @@ TEST_F(SetupSecondInstance, ShowsTheMessageAndEndsWithoutReadingWritingOrShowing
     EXPECT_EQ(Dialog().LblBGM.Caption(), u"ON");
     EXPECT_EQ(Settings(), saved);
     EXPECT_FALSE(windows.HasTitle());
+}
+
+struct NoChineseFontCase {
+    const char* Name;
+    const char* File; // nullptr: no settings file
+};
+
+class SetupWithoutChineseFont : public SetupDialog, public ::testing::WithParamInterface<NoChineseFontCase> {};
+
+TEST_P(SetupWithoutChineseFont, SaysSoAndEndsWithStatusTwoLeavingTheSettingsFileAlone)
+{
+    text.ChineseFontInstalled = false;
+    text.InstalledFonts = {u"DejaVu Sans", u"Liberation Serif"};
+    if (GetParam().File != nullptr) {
+        WriteSettings(GetParam().File);
+    }
+    Start();
+    ASSERT_EQ(video.Messages().size(), 1u);
+    EXPECT_EQ(video.Messages()[0].Text, NoChineseFont);
+    EXPECT_EQ(video.Messages()[0].Title, u"Dravik");
+    EXPECT_EQ(video.Messages()[0].Icon, platform::MessageIcon::Exclamation);
+    EXPECT_TRUE(app.HasEnded());
+    EXPECT_EQ(app.ExitStatus(), 2);
+    EXPECT_TRUE(app.VisibleForms().empty());
+    EXPECT_EQ(Dialog().LblGameTime.Caption(), u"180") << "no setting is read";
+    EXPECT_EQ(Dialog().LblFontName.Caption(), u"") << "no font is chosen";
+    EXPECT_FALSE(windows.HasTitle());
+    // The characters asked for are those of the default article, the text every screen can show.
+    EXPECT_EQ(text.AskedToCover, module.Texts.GetLangStr(21));
+    // Keys typed after the message reach no dialog: nothing is written.
+    video.PushKey(platform::KeyCode::Return, 13);
+    Run();
+    if (GetParam().File == nullptr) {
+        EXPECT_FALSE(folder.Exists("DRAVIK.INI"));
+    } else {
+        EXPECT_EQ(Settings(), GetParam().File);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Start, SetupWithoutChineseFont,
+                         ::testing::Values(NoChineseFontCase{"WithoutASettingsFile", nullptr},
+                                           NoChineseFontCase{"WithSettings",
+                                                             "[Common]\r\nGameTime=300\r\nFont=Andika\r\n"}),
+                         [](const auto& c) { return std::string(c.param.Name); });
+
+TEST_F(SetupSecondInstance, IsToldBeforeAMissingChineseFont)
+{
+    text.ChineseFontInstalled = false;
+    Start();
+    ASSERT_EQ(video.Messages().size(), 1u);
+    EXPECT_EQ(video.Messages()[0].Text, AlreadyRunning);
+    EXPECT_EQ(app.ExitStatus(), 0);
+}
+
+TEST_F(SetupDialog, WithAChineseFontEndsWithNoStatusOfItsOwn)
+{
+    Start();
+    ASSERT_TRUE(DialogIsUp());
+    EXPECT_TRUE(video.Messages().empty());
+    EXPECT_EQ(app.ExitStatus(), 0);
 }
 
 // --- Settings --------------------------------------------------------------------------------
@@ -434,6 +496,51 @@ TEST_F(SetupDialog, TheAboutBoxNamesTheProgramAndTheMusicOnTwoLinesAndTheDialogS
     EXPECT_NE(box.Text.substr(lineBreak).find(u"music"), std::u16string::npos);
     EXPECT_TRUE(DialogIsUp());
     EXPECT_FALSE(folder.Exists("DRAVIK.INI"));
+}
+
+// The dialog waits while the About box is up: the arrows clicked and the keys typed meanwhile
+// are dropped, not acted on once the box is closed.
+TEST_F(SetupDialog, ArrowsClickedAndKeysTypedWhileTheAboutBoxIsUpChangeNothingAfterItsOk)
+{
+    Start();
+    Press(Dialog().LblAbout);
+    ASSERT_EQ(video.Messages().size(), 1u);
+    const Rect ok = video.Messages()[0].OkButton;
+    const Rect dialog = Dialog().OuterRect();
+    EXPECT_EQ(ok.Intersect(app.Screen().Bounds()), ok);
+    const Rect box = video.Messages()[0].Area;
+    EXPECT_NEAR(box.Left + box.Width / 2, dialog.Left + dialog.Width / 2, 1) << "centred over the dialog";
+    EXPECT_NEAR(box.Top + box.Height / 2, dialog.Top + dialog.Height / 2, 1);
+    const std::u16string font = Dialog().LblFontName.Caption();
+
+    const auto centre = [&](const platform::Control& control) {
+        const Rect place = OnScreen(control);
+        return std::pair{place.Left + place.Width / 2, place.Top + place.Height / 2};
+    };
+    const Rect about = OnScreen(Dialog().LblAbout);
+    video.PushClick(about.Left + 5, about.Top + 5);
+    for (int i = 0; i < 3; ++i) {
+        video.PushClick(centre(Dialog().LblGameTimeUp).first, centre(Dialog().LblGameTimeUp).second);
+    }
+    video.PushDoubleClick(centre(Dialog().LblFontNameDn).first, centre(Dialog().LblFontNameDn).second);
+    video.PushClick(centre(Dialog().LblBGMUp).first, centre(Dialog().LblBGMUp).second);
+    video.PushClick(centre(Dialog().LblOK).first, centre(Dialog().LblOK).second);
+    video.PushChar('a');
+    video.PushKey(platform::KeyCode::Numpad0 + 5, '5');
+    video.PushClick(ok.Left + ok.Width / 2, ok.Top + ok.Height / 2);
+    Run();
+
+    EXPECT_EQ(video.Messages().size(), 2u);
+    EXPECT_EQ(video.BoxesClosedForTheTest(), 1) << "the second box was closed by its OK";
+    EXPECT_TRUE(DialogIsUp());
+    EXPECT_EQ(Dialog().LblGameTime.Caption(), u"180");
+    EXPECT_EQ(Dialog().LblBGM.Caption(), u"ON");
+    EXPECT_EQ(Dialog().LblFontName.Caption(), font);
+    EXPECT_FALSE(folder.Exists("DRAVIK.INI"));
+
+    // After the box the arrows count again.
+    Press(Dialog().LblGameTimeUp);
+    EXPECT_EQ(Dialog().LblGameTime.Caption(), u"185");
 }
 
 // --- Closing ---------------------------------------------------------------------------------

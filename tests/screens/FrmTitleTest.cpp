@@ -313,10 +313,8 @@ public:
         inner_.SetHandCursorPicture(picture, x, y);
     }
     void SetIcon(const platform::Picture& picture) override { inner_.SetIcon(picture); }
-    void ShowMessageBox(std::u16string_view text, std::u16string_view title, platform::MessageIcon icon) override
-    {
-        inner_.ShowMessageBox(text, title, icon);
-    }
+    void MessageBoxOpened(const platform::MessageBoxFacts& box) override { inner_.MessageBoxOpened(box); }
+    void MessageBoxClosed() override { inner_.MessageBoxClosed(); }
 
     std::function<void(const platform::Surface&, std::int64_t)> OnFrame;
 

@@ -61,7 +61,7 @@ struct RecordingMusicDevice final : platform::MusicDevice {
 
 // Paints each code unit as a filled block of a cell 12 x 16 pixels, and ideographic and plain
 // spaces as nothing; remembers how many units the last call drew. Its installed fonts are the
-// names a test gives it.
+// names a test gives it; a test can also say that none of them has the Chinese characters.
 class BlockTextRenderer final : public platform::TextRenderer {
 public:
     static constexpr int CellWidth = 12;
@@ -84,9 +84,16 @@ public:
         return {0, 0, static_cast<int>(text.size()) * CellWidth, CellHeight};
     }
     std::vector<std::u16string> InstalledFontNames() override { return InstalledFonts; }
+    bool HasFontCovering(std::u16string_view text) override
+    {
+        AskedToCover = text;
+        return ChineseFontInstalled;
+    }
 
     std::size_t LastCount = 0;
     std::vector<std::u16string> InstalledFonts;
+    bool ChineseFontInstalled = true;
+    std::u16string AskedToCover;
 };
 
 // A folder of its own for each test, removed afterwards.

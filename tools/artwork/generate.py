@@ -107,6 +107,8 @@ def draw_sprites(out):
     draw_sprite(out, "FINGER.BMP", "FINGERMASK.BMP", sprites.finger_sprite())
     out.true_colour("CURSOR.BMP", sprites.cursor_picture())
     out.true_colour("ICON.BMP", sprites.icon_picture())
+    out.true_colour("MSGINFO.BMP", sprites.information_icon())
+    out.true_colour("MSGEXCL.BMP", sprites.exclamation_icon())
 
 
 def draw_screens(out, table, components):

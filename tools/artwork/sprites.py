@@ -166,3 +166,51 @@ def icon_picture():
             dd, s, sh, unit=0.5, stroke=5.0))
         icon.paste(Image.new("RGB", (16, 16), (0, 0, 255)), (x, y), mark)
     return icon
+
+
+# The message boxes' ground, which the icons' soft edges are blended into.
+MESSAGE_GROUND = (236, 240, 248)
+
+
+def _message_icon(paint_shape, paint_mark, shape_top, shape_bottom, mark_colour, edge):
+    """32 x 32: a shape in a top-to-bottom gradient with a darker edge and a mark on it, its soft
+    rim blended into the message boxes' ground; pure magenta outside is transparent."""
+    size = (32, 32)
+    outer = smooth_mask(size, paint_shape)
+    inner = smooth_mask(size, lambda d, s: paint_shape(d, s, inset=1.5))
+    mark = smooth_mask(size, paint_mark)
+    icon = Image.new("RGB", size, MESSAGE_GROUND)
+    icon.paste(Image.new("RGB", size, edge), (0, 0), outer)
+    body = Image.new("RGB", size)
+    for y in range(32):
+        body.paste(mix(shape_top, shape_bottom, y / 31), (0, y, 32, y + 1))
+    icon.paste(body, (0, 0), inner)
+    icon.paste(Image.new("RGB", size, mark_colour), (0, 0), mark)
+    outside = outer.point(lambda v: 255 if v < 20 else 0)
+    icon.paste(Image.new("RGB", size, MAGENTA), (0, 0), outside)
+    return icon
+
+
+def information_icon():
+    """The information icon: a blue disc with a white "i"."""
+    def disc(d, s, inset=0.0):
+        d.ellipse([(1 + inset) * s, (1 + inset) * s, (31 - inset) * s, (31 - inset) * s], fill=255)
+
+    def letter(d, s):
+        d.ellipse([13.5 * s, 6 * s, 18.5 * s, 11 * s], fill=255)
+        d.rounded_rectangle([13.5 * s, 13 * s, 18.5 * s, 26 * s], 1.5 * s, fill=255)
+
+    return _message_icon(disc, letter, (90, 160, 250), (20, 60, 175), WHITE, (10, 40, 150))
+
+
+def exclamation_icon():
+    """The exclamation icon: a yellow warning triangle with a black "!"."""
+    def triangle(d, s, inset=0.0):
+        d.polygon([(16 * s, (1.5 + 1.6 * inset) * s), ((31 - inset * 1.4) * s, (29.5 - inset) * s),
+                   ((1 + inset * 1.4) * s, (29.5 - inset) * s)], fill=255)
+
+    def mark(d, s):
+        d.polygon([(14 * s, 10 * s), (18 * s, 10 * s), (17.2 * s, 21 * s), (14.8 * s, 21 * s)], fill=255)
+        d.ellipse([14 * s, 23 * s, 18 * s, 27 * s], fill=255)
+
+    return _message_icon(triangle, mark, (255, 226, 90), (240, 170, 20), BLACK, (120, 80, 0))
