@@ -4,6 +4,7 @@
 
 #include "resources/BuiltInFileTable.h"
 
+#include "platform/system/ResidentMemory.h"
 #include "platform/toolkit/Bmp.h"
 
 namespace resources {
@@ -19,6 +20,13 @@ std::span<const std::uint8_t> BuiltInFile(std::string_view name)
     return {found->begin, found->end};
 }
 
-platform::Picture BuiltInPicture(std::string_view name) { return platform::LoadPicture(BuiltInFile(name)); }
+platform::Picture BuiltInPicture(std::string_view name)
+{
+    const std::span<const std::uint8_t> file = BuiltInFile(name);
+    platform::Picture picture = platform::LoadPicture(file);
+    // The decoded picture is what stays; the file's pages are read in again if it is decoded anew.
+    platform::LetPagesGoFromResidentMemory(file);
+    return picture;
+}
 
 } // namespace resources

@@ -8,6 +8,8 @@
 #include "platform/toolkit/KeyCodes.h"
 #include "resources/BuiltInFiles.h"
 
+#include <cstdint>
+#include <span>
 #include <string>
 
 namespace screens {
@@ -34,10 +36,7 @@ void CoverWindow(platform::PictureBox& box, const platform::Form& window)
     box.Move(0, 0, window.Width(), window.Height());
 }
 
-platform::Picture PagePicture(int page)
-{
-    return resources::BuiltInPicture("TUTOR" + std::to_string(page) + ".BMP");
-}
+std::span<const std::uint8_t> PageFile(int page) { return resources::BuiltInFile("TUTOR" + std::to_string(page) + ".BMP"); }
 
 } // namespace
 
@@ -62,7 +61,8 @@ FrmTutorial::FrmTutorial(ProgramWindows& windows)
     for (int page = 0; page < PageCount; ++page) {
         auto holder = std::make_unique<platform::PictureHolder>(*this);
         holder->SetVisible(false);
-        holder->SetPicture(PagePicture(page));
+        // Decoded when the page is first turned to, and given back when the window unloads.
+        holder->SetPictureFile(PageFile(page));
         pages_[static_cast<std::size_t>(page)] = std::move(holder);
     }
 }

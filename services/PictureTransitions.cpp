@@ -4,6 +4,7 @@
 #include "platform/toolkit/DeviceContext.h"
 #include "platform/toolkit/Form.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -13,6 +14,11 @@ namespace {
 
 constexpr float SecondsPerDay = 86400.0f;
 constexpr double CoverFactor = 1.05;
+// A wait sleeps between its readings of the clock: in these short sleeps where the next reading
+// may already end it, and no longer than the long one at a time, so that a time of day set anew
+// meanwhile (by hand or by the network) ends it as soon after as the reading that sees it.
+constexpr std::chrono::microseconds ShortSleep{250};
+constexpr std::chrono::microseconds LongestSleep{100000};
 
 std::int16_t RoundToInt16(double value) { return static_cast<std::int16_t>(std::nearbyint(value)); }
 
@@ -117,17 +123,36 @@ void PictureTransitions::PictureTransition(platform::PictureBox& Source, platfor
 void PictureTransitions::Delay(float FromTime, float Seconds)
 {
     platform::Clock& clock = app_.Clock();
+    const float end = FromTime + Seconds;
     for (;;) {
         float t = clock.SecondsSinceMidnight();
         if (t < FromTime) {
             t += SecondsPerDay; // past midnight
         }
-        if (t > FromTime + Seconds) {
+        if (t > end) {
             return;
         }
         // No event is handled, but what has been drawn is shown as it is drawn.
         app_.PresentIfChanged();
+        clock.Sleep(UntilNextReading(t, end));
     }
+}
+
+// A reading rounds the time to the nearest value the float holds, and the first reading above
+// the end comes half a step of those values past the end: sleeping for the end minus the reading
+// never sleeps past that moment. Within the reading's last step, where that difference is 0, the
+// wait goes on in short sleeps; so does it up to a present that falls due, whose millisecond
+// count may lag the time by up to one.
+std::chrono::microseconds PictureTransitions::UntilNextReading(float reading, float end) const
+{
+    using std::chrono::microseconds;
+    const auto untilEnd = microseconds(static_cast<std::int64_t>((static_cast<double>(end) - reading) * 1e6));
+    microseconds sleep = std::min(untilEnd, LongestSleep);
+    if (const auto due = app_.PresentDue()) {
+        const std::int64_t untilPresentMs = *due - app_.Clock().MonotonicMs() - 1;
+        sleep = std::min(sleep, microseconds(std::max<std::int64_t>(untilPresentMs, 0) * 1000));
+    }
+    return std::max(sleep, ShortSleep);
 }
 
 } // namespace services

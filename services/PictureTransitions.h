@@ -8,6 +8,7 @@
 #include "platform/toolkit/Rect.h"
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -47,7 +48,8 @@ public:
                            float StepDelay);
 
     // Returns at the first clock reading above FromTime + Seconds (seconds since midnight; a
-    // reading below FromTime counts as one of the next day). Handles no events.
+    // reading below FromTime counts as one of the next day). Handles no events; between its
+    // readings it shows what has been drawn, and sleeps.
     void Delay(float FromTime, float Seconds);
 
     // Dest's size in pixels times 1.05, rounded (halves to even): the 1.05 is intended, so the
@@ -61,6 +63,9 @@ public:
 private:
     std::array<std::int16_t, BlockCount> ShuffledBlockOrder();
     void Copy(platform::PictureBox& source, platform::PictureBox& dest, const platform::Rect& area);
+    // How long a wait that read the clock may sleep before its next reading, which is to come
+    // at the end of the wait or when what has been drawn is due to be shown.
+    std::chrono::microseconds UntilNextReading(float reading, float end) const;
 
     const ModuleValues& values_;
     platform::Application& app_;

@@ -7,7 +7,7 @@
 namespace platform {
 
 // A clock that moves only when told. Each reading of the time of day moves it on by a small
-// step, so that a busy wait on it makes progress.
+// step, as the reading itself takes time, and a sleep moves it on by the time slept.
 class VirtualClock final : public Clock {
 public:
     explicit VirtualClock(double secondsSinceMidnight = 12 * 3600.0) : dayStart_(secondsSinceMidnight) {}
@@ -16,6 +16,10 @@ public:
     int CurrentMinute() override;
     int CurrentSecond() override;
     std::int64_t MonotonicMs() override { return static_cast<std::int64_t>(elapsedMs_); }
+    void Sleep(std::chrono::microseconds duration) override
+    {
+        elapsedMs_ += static_cast<double>(duration.count()) / 1000.0;
+    }
 
     void Advance(double milliseconds) { elapsedMs_ += milliseconds; }
     void SetMonotonicMs(std::int64_t ms) { elapsedMs_ = static_cast<double>(ms); }

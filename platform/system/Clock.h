@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 
 namespace platform {
@@ -16,6 +17,9 @@ public:
     virtual int CurrentSecond() = 0;
     // Milliseconds from an arbitrary start that never go back: timers and music positions.
     virtual std::int64_t MonotonicMs() = 0;
+    // Lets the calling thread sleep for about this long, so that a wait on the clock, which
+    // handles no events, need not spin on it.
+    virtual void Sleep(std::chrono::microseconds duration) = 0;
 };
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <thread>
 
 namespace platform {
 
@@ -48,5 +49,7 @@ std::int64_t SystemClock::MonotonicMs()
     const auto sinceStart = std::chrono::steady_clock::now().time_since_epoch();
     return std::chrono::duration_cast<std::chrono::milliseconds>(sinceStart).count();
 }
+
+void SystemClock::Sleep(std::chrono::microseconds duration) { std::this_thread::sleep_for(duration); }
 
 } // namespace platform

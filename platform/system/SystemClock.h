@@ -13,6 +13,7 @@ public:
     int CurrentMinute() override;
     int CurrentSecond() override;
     std::int64_t MonotonicMs() override;
+    void Sleep(std::chrono::microseconds duration) override;
 };
 
 } // namespace platform

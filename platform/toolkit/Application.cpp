@@ -117,6 +117,17 @@ void Application::PresentIfChanged()
     Present();
 }
 
+std::optional<std::int64_t> Application::PresentDue() const
+{
+    if (!needsPresent_ || ended_) {
+        return std::nullopt;
+    }
+    if (!lastPresentMs_) {
+        return clock_.MonotonicMs();
+    }
+    return *lastPresentMs_ + PresentIntervalMs;
+}
+
 void Application::Present()
 {
     const Rect visible = VisibleArea();

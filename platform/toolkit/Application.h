@@ -51,6 +51,9 @@ public:
     void ScreenDrawn(const Rect& area);
     // Shows what has been drawn so far without handling any event (for busy waits).
     void PresentIfChanged();
+    // When PresentIfChanged will show what waits to be shown, on the clock's milliseconds; none
+    // while nothing waits (a wait may sleep until then).
+    std::optional<std::int64_t> PresentDue() const;
 
     // A modal message box of our own, centred over the active window (on the screen when none
     // shows); returns once it is closed with its OK button, Enter, space or Esc, or when the

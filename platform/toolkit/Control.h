@@ -58,6 +58,10 @@ public:
     virtual bool IsWindowed() const = 0;
     // Paints the control onto the screen; origin is the window inside's top-left on the screen.
     virtual void Paint(Surface& screen, const Rect& clip, int originX, int originY) = 0;
+    // Its window has unloaded: the control lets go of its pictures and its persistent image, so
+    // that what its window decoded for itself is freed (a picture shared with a window that
+    // stays loaded lives on there).
+    virtual void ReleasePictures() {}
 
 protected:
     // Asks for the control's area to be repainted after the current handler.

@@ -69,6 +69,12 @@ void Form::Unload()
     }
     loaded_ = false;
     OnUnload();
+    picture_.reset();
+    image_.reset();
+    autoRedraw_ = false;
+    for (Control* control : controls_) {
+        control->ReleasePictures();
+    }
 }
 
 void Form::Design(int widthPixels, int heightPixels)

@@ -38,7 +38,10 @@ public:
     // Loads when needed, shows the window in front of the others.
     void Show();
     void Hide();
-    // Hides the window and runs its Unload handler; it loads anew at its next use.
+    // Hides the window, runs its Unload handler, then lets go of the window's pictures and
+    // persistent images and those of its controls (persistent drawing goes off), so that what
+    // the window decoded for itself is freed. It loads anew at its next use; the program makes
+    // a window anew before it loads it again.
     void Unload();
     bool Visible() const { return visible_; }
 

@@ -82,6 +82,13 @@ void PictureBox::Paint(Surface& screen, const Rect& clip, int originX, int origi
     PaintBackground(screen, area, place.Left, place.Top);
 }
 
+void PictureBox::ReleasePictures()
+{
+    picture_.reset();
+    image_.reset();
+    autoRedraw_ = false;
+}
+
 void PictureBox::PaintBackground(Surface& target, const Rect& clip, int x, int y) const
 {
     target.FillRect(Rect{x, y, PixelWidth(), PixelHeight()}.Intersect(clip), backColor_);

@@ -53,6 +53,8 @@ public:
 
     bool IsWindowed() const override { return true; }
     void Paint(Surface& screen, const Rect& clip, int originX, int originY) override;
+    // Persistent drawing goes off with the image.
+    void ReleasePictures() override;
 
 private:
     void ResetImage();

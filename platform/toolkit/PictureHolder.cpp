@@ -2,6 +2,7 @@
 
 #include "platform/toolkit/BlockCopy.h"
 #include "platform/toolkit/Bmp.h"
+#include "platform/system/ResidentMemory.h"
 
 namespace platform {
 
@@ -11,6 +12,7 @@ const platform::Picture& PictureHolder::Picture() const
 {
     if (!pendingFile_.empty()) {
         picture_ = LoadPicture(pendingFile_);
+        LetPagesGoFromResidentMemory(pendingFile_);
         pendingFile_ = {};
     }
     return picture_;
@@ -28,6 +30,12 @@ void PictureHolder::SetPictureFile(std::span<const std::uint8_t> bmpFile)
     picture_ = nullptr;
     pendingFile_ = bmpFile;
     Invalidate();
+}
+
+void PictureHolder::ReleasePictures()
+{
+    picture_ = nullptr;
+    pendingFile_ = {};
 }
 
 void PictureHolder::Paint(Surface& screen, const Rect& clip, int originX, int originY)

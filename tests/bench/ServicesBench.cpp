@@ -1,4 +1,5 @@
 #include "services/ArticleLoader.h"
+#include "services/PictureTransitions.h"
 #include "services/SpriteDrawing.h"
 #include "services/TextTable.h"
 
@@ -7,6 +8,8 @@
 #include "platform/toolkit/PictureBox.h"
 #include "platform/headless/HeadlessVideo.h"
 #include "platform/headless/VirtualClock.h"
+#include "platform/system/Random.h"
+#include "platform/system/SystemClock.h"
 #include "platform/text/FontconfigTextRenderer.h"
 
 #include <benchmark/benchmark.h>
@@ -106,6 +109,70 @@ void LoadArticleOf5Megabytes(benchmark::State& state, char16_t unit)
 BENCHMARK_CAPTURE(LoadArticleOf5Megabytes, Chinese, u'床')->Unit(benchmark::kMicrosecond);
 // Latin letters only: every byte is read, and the default article is used.
 BENCHMARK_CAPTURE(LoadArticleOf5Megabytes, Latin, u'a')->Unit(benchmark::kMillisecond);
+
+// The waits on the computer's clock, on a screen in memory: the time they take ("Time") and the
+// processor time the waiting thread uses meanwhile ("CPU"), which a wait that sleeps keeps small.
+class WaitsOnTheClock {
+public:
+    WaitsOnTheClock()
+    {
+        values_.ScaleFactor = 1.0f;
+        form_.Design(800, 598);
+        for (platform::PictureBox* box : {&source_, &dest_}) {
+            box->Design(0, 0, 800, 598);
+        }
+        source_.SetVisible(false);
+        source_.SetPicture(platform::MakePicture(platform::Surface(800, 600, platform::Rgb(200, 30, 30))));
+        form_.Show();
+        app_.RunPending();
+    }
+
+    // The title menu's choice of the game: a pause, the dissolve into white and into the game's
+    // background, and the wait up to two seconds from the choice.
+    void ChooseTheGame()
+    {
+        const float t = clock_.SecondsSinceMidnight();
+        transitions_.Delay(t, 0.5f);
+        transitions_.PictureTransition(source_, dest_, services::PictureTransitions::RandomBlocks, 0);
+        transitions_.PictureTransition(source_, dest_, services::PictureTransitions::RandomBlocks, 0);
+        transitions_.Delay(t, 2.0f);
+    }
+    // A tutorial page turned in vertical stripes: six phases of at least a tenth of a second.
+    void TurnAPageInStripes()
+    {
+        transitions_.PictureTransition(source_, dest_, services::PictureTransitions::VerticalStripes, 0.1f);
+    }
+
+private:
+    platform::HeadlessVideo video_{{1024, 768, 15.0f}};
+    platform::SystemClock clock_;
+    platform::NullTextRenderer text_;
+    platform::Application app_{video_, clock_, text_};
+    platform::Random random_;
+    services::ModuleValues values_;
+    services::PictureTransitions transitions_{values_, app_, random_};
+    platform::Form form_{app_, platform::ScaleMode::Twips};
+    platform::PictureBox dest_{form_};
+    platform::PictureBox source_{form_};
+};
+
+void ChooseTheGameOnTheTitle(benchmark::State& state)
+{
+    WaitsOnTheClock waits;
+    for (auto _ : state) {
+        waits.ChooseTheGame();
+    }
+}
+BENCHMARK(ChooseTheGameOnTheTitle)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void TurnATutorialPageInStripes(benchmark::State& state)
+{
+    WaitsOnTheClock waits;
+    for (auto _ : state) {
+        waits.TurnAPageInStripes();
+    }
+}
+BENCHMARK(TurnATutorialPageInStripes)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 

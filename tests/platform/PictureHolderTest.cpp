@@ -4,6 +4,7 @@
 #include "platform/toolkit/PictureHolder.h"
 #include "resources/BuiltInFiles.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -44,6 +45,32 @@ TEST_F(PictureHolderFile, IsDecodedAtItsFirstUseAndAReplacementTakesItsPlace)
     EXPECT_EQ(read.Picture()->Width(), 32);
     EXPECT_EQ(replaced.Picture(), other);
     EXPECT_FALSE(broken.Picture());
+}
+
+// Once decoded, the file's pages leave the resident memory; nothing of them may be lost, whether
+// they are the program's own data or a copy on the heap.
+TEST_F(PictureHolderFile, AFileLetGoOfAfterDecodingKeepsEveryByte)
+{
+    const auto page = resources::BuiltInFile("TUTOR0.BMP");
+    ASSERT_GT(page.size(), 64u * 1024u); // many memory pages
+    const std::vector<std::uint8_t> before(page.begin(), page.end());
+    std::vector<std::uint8_t> heapCopy = before;
+    platform::Form form(app, platform::ScaleMode::Pixels);
+    platform::PictureHolder builtIn(form);
+    platform::PictureHolder copied(form);
+    builtIn.SetPictureFile(page);
+    copied.SetPictureFile(heapCopy);
+    ASSERT_TRUE(builtIn.Picture());
+    ASSERT_TRUE(copied.Picture());
+
+    EXPECT_TRUE(std::equal(page.begin(), page.end(), before.begin(), before.end()));
+    EXPECT_EQ(heapCopy, before);
+    platform::PictureHolder again(form);
+    again.SetPictureFile(page);
+    ASSERT_TRUE(again.Picture());
+    EXPECT_EQ(again.Picture()->Width(), builtIn.Picture()->Width());
+    EXPECT_TRUE(std::equal(again.Picture()->Pixels().begin(), again.Picture()->Pixels().end(),
+                           copied.Picture()->Pixels().begin(), copied.Picture()->Pixels().end()));
 }
 
 } // namespace

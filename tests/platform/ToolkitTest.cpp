@@ -5,6 +5,7 @@
 #include "platform/toolkit/KeyCodes.h"
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/PictureBox.h"
+#include "platform/toolkit/PictureHolder.h"
 #include "platform/toolkit/Timer.h"
 
 #include <functional>
@@ -660,6 +661,45 @@ TEST_F(ToolkitTest, UnloadingAWindowStopsItsTimers)
     Advance(500);
     EXPECT_FALSE(timer.Enabled());
     EXPECT_EQ(log, (std::vector<std::string>{"tick 100", "F.Unload"}));
+}
+
+TEST_F(ToolkitTest, UnloadingAWindowLetsGoOfItsPicturesAndImages)
+{
+    RecordingForm form(app, "F", log);
+    form.Design(200, 200);
+    PictureBox box(form);
+    box.Design(0, 0, 100, 100);
+    PictureHolder holder(form);
+    holder.Design(100, 100, 50, 50);
+    const auto solid = [](Color c) { return MakePicture(Surface(100, 100, c)); };
+    Picture own = solid(Red);
+    Picture boxOwn = solid(Green);
+    Picture holderOwn = solid(Blue);
+    // A picture that a window which stays loaded holds too, as the picture store's are.
+    const Picture shared = solid(White);
+    const std::weak_ptr<const Surface> ownSeen = own;
+    const std::weak_ptr<const Surface> boxSeen = boxOwn;
+    const std::weak_ptr<const Surface> holderSeen = holderOwn;
+    form.SetPicture(std::move(own));
+    form.SetAutoRedraw(true);
+    box.SetPicture(std::move(boxOwn));
+    box.SetAutoRedraw(true);
+    holder.SetPicture(std::move(holderOwn));
+    PictureHolder sharing(form);
+    sharing.SetPicture(shared);
+    form.Show();
+    Run();
+    ASSERT_NE(box.Image(), nullptr);
+
+    form.Unload();
+    Run();
+    EXPECT_TRUE(ownSeen.expired());
+    EXPECT_TRUE(boxSeen.expired());
+    EXPECT_TRUE(holderSeen.expired());
+    EXPECT_EQ(box.Image(), nullptr);
+    EXPECT_FALSE(box.AutoRedraw());
+    EXPECT_FALSE(form.AutoRedraw());
+    EXPECT_EQ(shared.use_count(), 1); // only the test's own holds it now; it lives on
 }
 
 TEST_F(ToolkitTest, ATimerMayOutliveItsWindow)

@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -164,6 +165,42 @@ TEST_P(JourneysInARowTest, TheHeapInUseDoesNotGrowFromOneJourneyToTheNext)
     }
     EXPECT_LE(heap.back(), heap[heap.size() / 2] + AllowedGrowthBytes / 4)
         << "the heap grows steadily over the later journeys";
+}
+
+// The tutorial is the window that unloads when it is left: what it decoded for itself (its
+// pages, the images of its page turns and of its own inside) goes with the unload.
+class TutorialVisitTest : public MenuFixture {};
+
+TEST_F(TutorialVisitTest, AVisitGivesBackThePicturesItDecoded)
+{
+    const std::size_t before = HeapBytesInUse();
+    video.PushKey(platform::KeyCode::Return, 13);
+    Run();
+    ASSERT_EQ(app.ActiveForm(), &windows.Tutorial());
+    for (int turn = 1; turn < TutorialPages; ++turn) { // to the last page
+        video.PushChar(' ');
+    }
+    Run();
+    screens::FrmTutorial& tutorial = windows.Tutorial();
+    std::vector<std::weak_ptr<const platform::Surface>> decoded;
+    for (int page = 0; page < TutorialPages; ++page) {
+        decoded.emplace_back(tutorial.ImgTutorial(page).Picture());
+        ASSERT_FALSE(decoded.back().expired()) << "page " << page << " was shown";
+    }
+    ASSERT_NE(tutorial.PicDst.Image(), nullptr); // the source of the page turns
+    const std::size_t during = HeapBytesInUse();
+
+    video.PushChar(' ');
+    Run();
+    ASSERT_EQ(app.ActiveForm(), &windows.Title());
+    for (int page = 0; page < TutorialPages; ++page) {
+        EXPECT_TRUE(decoded[static_cast<std::size_t>(page)].expired()) << "page " << page;
+    }
+    const std::size_t after = HeapBytesInUse();
+    std::printf("heap bytes in use at the title before the tutorial %zu, on its last page %zu, back at the title %zu\n",
+                before, during, after);
+    // The window's own object stays until its next use, a few kilobytes; one page is 1.9 MB.
+    EXPECT_LE(after, before + 64 * 1024);
 }
 
 INSTANTIATE_TEST_SUITE_P(FromTheTitle, JourneysInARowTest,

@@ -7,6 +7,8 @@
 #include "platform/system/Random.h"
 #include "platform/toolkit/Timer.h"
 
+#include <chrono>
+#include <cmath>
 #include <functional>
 #include <set>
 #include <vector>
@@ -281,4 +283,123 @@ TEST_F(PictureTransitionsTest, DelayHandlesNoEventsOrTimers)
     EXPECT_EQ(ticks, 0);
     app.RunPending();
     EXPECT_EQ(ticks, 1); // the tick that fell due meanwhile comes afterwards, once
+}
+
+namespace {
+
+// A clock that moves only by the time each reading takes and by the time slept, and remembers
+// every reading of the time of day with the exact moment it was taken.
+class ReadingsClock final : public platform::Clock {
+public:
+    struct Reading {
+        double AtSeconds; // the exact time of day of the reading
+        float Value;
+    };
+
+    float SecondsSinceMidnight() override
+    {
+        const double now = std::fmod(TimeOfDay(), 86400.0);
+        Readings.push_back({now, static_cast<float>(now)});
+        nowUs_ += ReadUs;
+        return Readings.back().Value;
+    }
+    int CurrentMinute() override { return static_cast<int>(TimeOfDay() / 60.0) % 60; }
+    int CurrentSecond() override { return static_cast<int>(TimeOfDay()) % 60; }
+    std::int64_t MonotonicMs() override { return static_cast<std::int64_t>(nowUs_ / 1000.0); }
+    void Sleep(std::chrono::microseconds duration) override
+    {
+        nowUs_ += static_cast<double>(duration.count());
+        SleptUs += static_cast<double>(duration.count());
+    }
+
+    double TimeOfDay() const { return dayStartSeconds_ + nowUs_ / 1e6; }
+    void SetTimeOfDay(double seconds) { dayStartSeconds_ = seconds - nowUs_ / 1e6; }
+
+    double ReadUs = 2.0;
+    double SleptUs = 0;
+    std::vector<Reading> Readings;
+
+private:
+    double dayStartSeconds_ = 70000.0;
+    double nowUs_ = 0;
+};
+
+// The waits sleep between their readings of the clock where they once spun on it; everything
+// else is the same.
+class SleepingWaitTest : public ::testing::Test {
+protected:
+    FrameWatchingVideo video;
+    ReadingsClock clock;
+    platform::NullTextRenderer text;
+    platform::Application app{video, clock, text};
+    platform::Random random;
+    services::ModuleValues values;
+    PictureTransitions transitions{values, app, random};
+};
+
+} // namespace
+
+TEST_F(SleepingWaitTest, DelaySleepsAndEndsAtTheFirstReadingAboveItsEnd)
+{
+    struct Case {
+        double StartSeconds;
+        float Seconds;
+    };
+    // Pauses of the title menu and the tutorial, at times of day where a reading's step is a
+    // 1/256 and a 1/128 of a second, and one across midnight.
+    const Case cases[] = {{43200.0, 0.0f}, {70000.0, 0.0f}, {70000.4, 0.1f}, {43200.0, 0.5f},
+                          {70000.0, 2.0f}, {86399.8, 0.5f}};
+    for (const Case& c : cases) {
+        clock.SetTimeOfDay(c.StartSeconds);
+        const float from = clock.SecondsSinceMidnight();
+        clock.Readings.clear();
+        clock.SleptUs = 0;
+        transitions.Delay(from, c.Seconds);
+
+        const auto& readings = clock.Readings;
+        ASSERT_GE(readings.size(), 2u);
+        const auto passed = [&](const ReadingsClock::Reading& r) {
+            float t = r.Value;
+            if (t < from) {
+                t += 86400.0f;
+            }
+            return t > from + c.Seconds;
+        };
+        EXPECT_TRUE(passed(readings.back())) << c.StartSeconds << " " << c.Seconds;
+        for (std::size_t i = 0; i + 1 < readings.size(); ++i) {
+            EXPECT_FALSE(passed(readings[i])) << c.StartSeconds << " " << c.Seconds << " reading " << i;
+        }
+        // The last reading that did not end the wait came at most a short sleep before the one that did.
+        double gap = readings.back().AtSeconds - readings[readings.size() - 2].AtSeconds;
+        if (gap < 0) {
+            gap += 86400.0;
+        }
+        EXPECT_LE(gap, 0.0003) << c.StartSeconds << " " << c.Seconds;
+        // A spinning wait reads the clock thousands of times; a sleeping one a few dozen times
+        // at most, and sleeps for nearly all of the pause.
+        EXPECT_LE(readings.size(), 50u) << c.StartSeconds << " " << c.Seconds;
+        EXPECT_GE(clock.SleptUs / 1e6, c.Seconds * 0.99) << c.StartSeconds << " " << c.Seconds;
+    }
+}
+
+TEST_F(SleepingWaitTest, WhatWasDrawnIsShownTenMillisecondsAfterTheLastPresentWhileTheWaitSleeps)
+{
+    platform::Form form{app, platform::ScaleMode::Pixels};
+    form.Design(100, 100);
+    form.Show();
+    app.RunPending();
+    const std::int64_t lastPresent = clock.MonotonicMs();
+    std::vector<std::int64_t> frames;
+    video.OnFrame = [&](const platform::Surface&) { frames.push_back(clock.MonotonicMs()); };
+
+    app.ScreenDrawn({0, 0, 10, 10});
+    transitions.Delay(clock.SecondsSinceMidnight(), 0.5f);
+    ASSERT_EQ(frames.size(), 1u); // once, and not again while nothing more is drawn
+    EXPECT_GE(frames[0], lastPresent + 10);
+    EXPECT_LE(frames[0], lastPresent + 11);
+
+    // Nothing waits to be shown: the whole pause is slept, without a present.
+    frames.clear();
+    transitions.Delay(clock.SecondsSinceMidnight(), 0.5f);
+    EXPECT_TRUE(frames.empty());
 }
