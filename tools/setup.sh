@@ -84,9 +84,14 @@ quietly() {
   return "${PIPESTATUS[0]}"
 }
 
-# A folder that run.sh configured holds the program alone: the tests need configuring in.
-tests_setting=ON
-[[ "$what" == program ]] && tests_setting=OFF
+# run.sh configures a new folder for the program alone, and leaves the tests in a folder that
+# has them; test.sh configures them in where run.sh left them out.
+settings=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+if [[ "$what" == tests ]]; then
+  settings+=(-DDRAVIK_TESTS=ON)
+elif [[ ! -f build/CMakeCache.txt ]]; then
+  settings+=(-DDRAVIK_TESTS=OFF)
+fi
 configure=0
 if [[ ! -f build/CMakeCache.txt || ! ( -f build/Makefile || -f build/build.ninja ) ]]; then
   configure=1
@@ -94,8 +99,7 @@ elif [[ "$what" == tests ]] && grep -q '^DRAVIK_TESTS:BOOL=OFF$' build/CMakeCach
   configure=1
 fi
 if ((configure)); then
-  quietly cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDRAVIK_TESTS="$tests_setting" ||
-    fail $? "configuring"
+  quietly cmake -S . -B build "${settings[@]}" || fail $? "configuring"
 fi
 
 target=()
