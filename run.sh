@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Sets up (packages, configure, build) and starts the program.
+# Installs what the program needs, builds it (quietly) and starts it.
 set -euo pipefail
 cd "$(dirname "$0")"
-tools/setup.sh
+tools/setup.sh program
 exec build/Dravik/dravik "$@"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Sets up (packages, configure, build) and runs every test. Exits non-zero on any failure.
+# Installs what the program and its tests need, builds everything and runs every test. Exits
+# non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")"
-tools/setup.sh
+tools/setup.sh tests
 cd build
 # Display tests need an X server: without one, the whole run gets a virtual one, looked for
 # from a random display number so that it does not meet another session's server.

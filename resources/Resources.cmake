@@ -77,7 +77,3 @@ foreach(folder MEDIA DOCEX DOCTEST)
 endforeach()
 add_custom_target(dravik_program_files ALL DEPENDS ${dravik_copied})
 add_dependencies(dravik dravik_program_files)
-# The resource tests look at the copies beside the program.
-if(TARGET test_resources)
-  add_dependencies(test_resources dravik_program_files)
-endif()

@@ -6,6 +6,8 @@
 #include "platform/toolkit/KeyCodes.h"
 #include "resources/BuiltInFiles.h"
 
+#include "fixtures/AsUnprivilegedUser.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -267,21 +269,23 @@ TEST_F(SetupDialog, ClosingWithoutASettingsFileCreatesItWithTheFourKeys)
 
 TEST_F(SetupDialog, ASettingsFileThatCannotBeWrittenIsPassedOverAndTheChoicesHoldForTheRun)
 {
-    if (WritesIgnorePermissions(folder)) {
-        GTEST_SKIP() << "this user writes where permissions forbid it";
-    }
-    const std::string saved = "[Common]\nGameTime=300\n";
-    WriteSettings(saved);
-    std::filesystem::permissions(folder.File("DRAVIK.INI"), std::filesystem::perms::owner_read);
-    std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    Start();
-    Press(Dialog().LblGameTimeUp);
-    Press(Dialog().LblOK);
-    std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_all);
-    EXPECT_EQ(Settings(), saved);
-    EXPECT_TRUE(video.Messages().empty());
-    EXPECT_TRUE(windows.Title().Visible());
-    EXPECT_EQ(module.GameTimeCaption(), u"305");
+    fixtures::AsUnprivilegedUser(folder.Path(), [&] {
+        if (WritesIgnorePermissions(folder)) {
+            GTEST_SKIP() << "this user writes where permissions forbid it";
+        }
+        const std::string saved = "[Common]\nGameTime=300\n";
+        WriteSettings(saved);
+        std::filesystem::permissions(folder.File("DRAVIK.INI"), std::filesystem::perms::owner_read);
+        std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        Start();
+        Press(Dialog().LblGameTimeUp);
+        Press(Dialog().LblOK);
+        std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_all);
+        EXPECT_EQ(Settings(), saved);
+        EXPECT_TRUE(video.Messages().empty());
+        EXPECT_TRUE(windows.Title().Visible());
+        EXPECT_EQ(module.GameTimeCaption(), u"305");
+    });
 }
 
 // --- Fonts -----------------------------------------------------------------------------------

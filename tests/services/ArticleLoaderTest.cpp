@@ -5,6 +5,8 @@
 
 #include "platform/system/Files.h"
 
+#include "fixtures/AsUnprivilegedUser.h"
+
 #include <string>
 
 using services::ArticleLoader;
@@ -167,10 +169,12 @@ TEST_F(ArticleLoaderTest, LongArticleIsCutSoThatItsEndMarkerStaysWithinSixteenBi
 
 TEST_F(ArticleLoaderTest, ListedFileThatCannotBeReadGivesTheDefaultArticle)
 {
-    folder.Write("locked.B5", Utf16File(u"床前明月光"));
-    std::filesystem::permissions(folder.File("locked.B5"), std::filesystem::perms::none);
-    if (std::ifstream(folder.File("locked.B5"))) {
-        GTEST_SKIP() << "this user may read unreadable files";
-    }
-    EXPECT_EQ(Load(), DefaultArticle());
+    fixtures::AsUnprivilegedUser(folder.Path(), [&] {
+        folder.Write("locked.B5", Utf16File(u"床前明月光"));
+        std::filesystem::permissions(folder.File("locked.B5"), std::filesystem::perms::none);
+        if (std::ifstream(folder.File("locked.B5"))) {
+            GTEST_SKIP() << "this user may read unreadable files";
+        }
+        EXPECT_EQ(Load(), DefaultArticle());
+    });
 }

@@ -5,6 +5,7 @@
 
 #include "platform/system/Utf8.h"
 
+#include "fixtures/AsUnprivilegedUser.h"
 #include "fixtures/BrokenUtf8.h"
 
 #include <filesystem>
@@ -259,23 +260,25 @@ TEST_F(SettingsFileTest, WriteThatCannotFinishLeavesTheFileUntouched)
 
 TEST_F(SettingsFileTest, ReadOnlyFolderOrFileMakesTheWriteFailSilently)
 {
-    if (WritesIgnorePermissions(folder)) {
-        GTEST_SKIP() << "this user may write into read-only folders";
-    }
-    namespace fs = std::filesystem;
-    const std::string original = "[Common]\nGameTime=90\n";
-    folder.Write("DRAVIK.INI", original);
-    fs::permissions(folder.File("DRAVIK.INI"), fs::perms::owner_read);
-    EXPECT_FALSE(Put("Common", "GameTime", "120"));
-    EXPECT_EQ(Content(), original);
-    EXPECT_FALSE(folder.Exists("DRAVIK.INI.tmp"));
+    fixtures::AsUnprivilegedUser(folder.Path(), [&] {
+        if (WritesIgnorePermissions(folder)) {
+            GTEST_SKIP() << "this user may write into read-only folders";
+        }
+        namespace fs = std::filesystem;
+        const std::string original = "[Common]\nGameTime=90\n";
+        folder.Write("DRAVIK.INI", original);
+        fs::permissions(folder.File("DRAVIK.INI"), fs::perms::owner_read);
+        EXPECT_FALSE(Put("Common", "GameTime", "120"));
+        EXPECT_EQ(Content(), original);
+        EXPECT_FALSE(folder.Exists("DRAVIK.INI.tmp"));
 
-    fs::permissions(folder.File("DRAVIK.INI"), fs::perms::owner_read | fs::perms::owner_write);
-    fs::remove(folder.File("DRAVIK.INI"));
-    fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_FALSE(Put("Common", "GameTime", "120"));
-    EXPECT_FALSE(folder.Exists("DRAVIK.INI"));
-    fs::permissions(folder.Path(), fs::perms::owner_all);
+        fs::permissions(folder.File("DRAVIK.INI"), fs::perms::owner_read | fs::perms::owner_write);
+        fs::remove(folder.File("DRAVIK.INI"));
+        fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+        EXPECT_FALSE(Put("Common", "GameTime", "120"));
+        EXPECT_FALSE(folder.Exists("DRAVIK.INI"));
+        fs::permissions(folder.Path(), fs::perms::owner_all);
+    });
 }
 
 TEST_F(SettingsFileTest, ReadsTheFileInTheEncodingItWasSavedIn)
