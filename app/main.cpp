@@ -63,6 +63,7 @@ int main()
     video->SetIcon(resources::BuiltInPicture("ICON.BMP"));
     app.SetMessageIconPicture(platform::MessageIcon::Information, resources::BuiltInPicture("MSGINFO.BMP"));
     app.SetMessageIconPicture(platform::MessageIcon::Exclamation, resources::BuiltInPicture("MSGEXCL.BMP"));
+    app.SetMessageFontPicture(resources::BuiltInPicture("MSGFONT.BMP"));
 
     platform::DeferredMixerAudio audio(clock);
     services::SharedModule module(app, random, audio.Sounds(), audio.Music(), platform::LoadPictureFile);

@@ -166,6 +166,8 @@ void Application::SetMessageIconPicture(MessageIcon icon, Picture picture)
     }
 }
 
+void Application::SetMessageFontPicture(Picture cells) { messageFont_.emplace(std::move(cells)); }
+
 void Application::MessageBox(std::u16string_view text, std::u16string_view title, MessageIcon icon)
 {
     if (ended_ || box_) {
@@ -180,8 +182,8 @@ void Application::MessageBox(std::u16string_view text, std::u16string_view title
     } else if (icon == MessageIcon::Exclamation) {
         picture = exclamationIcon_;
     }
-    box_ = std::make_unique<MessageBoxView>(text, title, picture, text_, metrics_.TwipsPerPixel, screen_.Bounds(),
-                                            MessageBoxOpener());
+    box_ = std::make_unique<MessageBoxView>(text, title, picture, text_, messageFont_ ? &*messageFont_ : nullptr,
+                                            metrics_.TwipsPerPixel, screen_.Bounds(), MessageBoxOpener());
     boxClosed_ = false;
     const MessageBoxFacts facts{std::u16string(text), std::u16string(title), icon, box_->Area(), box_->OkButton()};
     video_.MessageBoxOpened(facts);

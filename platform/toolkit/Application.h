@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/system/Clock.h"
+#include "platform/toolkit/BitmapTextRenderer.h"
 #include "platform/toolkit/MessageBoxView.h"
 #include "platform/toolkit/Rect.h"
 #include "platform/toolkit/Surface.h"
@@ -63,6 +64,9 @@ public:
     void MessageBox(std::u16string_view text, std::u16string_view title, MessageIcon icon);
     // The picture that a box with this icon shows (none: the box shows no icon).
     void SetMessageIconPicture(MessageIcon icon, Picture picture);
+    // The cells of the font that the boxes' words are drawn in when the text renderer has no
+    // font at all (see BitmapTextRenderer).
+    void SetMessageFontPicture(Picture cells);
     // Ends the program at once. From here on every toolkit call is inert: no event, timer,
     // activation, load or unload handler runs any more, nothing is drawn, painted or presented
     // and no message box opens, so the handler that ended it simply returns, and so does Run.
@@ -156,6 +160,7 @@ private:
     bool boxClosed_ = false;
     Picture informationIcon_;
     Picture exclamationIcon_;
+    std::optional<BitmapTextRenderer> messageFont_;
 };
 
 } // namespace platform

@@ -51,11 +51,20 @@ Color Mix(Color from, Color to, int step, int steps)
 
 bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
+// A renderer with no font to draw in measures an empty cell.
+TextRenderer& BoxText(TextRenderer& renderer, TextRenderer* builtInFont, float twipsPerPixel)
+{
+    const bool hasFont = renderer.MeasureText(u"X", TextFont(), twipsPerPixel).Height > 0;
+    return hasFont || builtInFont == nullptr ? renderer : *builtInFont;
+}
+
 } // namespace
 
 MessageBoxView::MessageBoxView(std::u16string_view text, std::u16string_view title, Picture icon,
-                               TextRenderer& renderer, float twipsPerPixel, const Rect& screen, const Rect& opener)
-    : title_(title), icon_(std::move(icon)), renderer_(renderer), twipsPerPixel_(twipsPerPixel)
+                               TextRenderer& renderer, TextRenderer* builtInFont, float twipsPerPixel,
+                               const Rect& screen, const Rect& opener)
+    : title_(title), icon_(std::move(icon)), renderer_(BoxText(renderer, builtInFont, twipsPerPixel)),
+      twipsPerPixel_(twipsPerPixel)
 {
     if (icon_ != nullptr && (icon_->Width() <= 0 || icon_->Height() <= 0)) {
         icon_ = nullptr;

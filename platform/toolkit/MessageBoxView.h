@@ -15,10 +15,12 @@ namespace platform {
 // title, the icon (when there is one), the text in lines and an OK button. Its size follows the
 // text; a line that would not fit on the screen is wrapped, and the box always stands wholly on
 // the screen, centred over the window that opened it (or on the screen when none shows).
+// Its words go through the renderer; when the renderer has no font at all (none is installed),
+// through the built-in font, when there is one, so that the user still reads them.
 class MessageBoxView {
 public:
     MessageBoxView(std::u16string_view text, std::u16string_view title, Picture icon, TextRenderer& renderer,
-                   float twipsPerPixel, const Rect& screen, const Rect& opener);
+                   TextRenderer* builtInFont, float twipsPerPixel, const Rect& screen, const Rect& opener);
 
     // Screen pixels.
     const Rect& Area() const { return area_; }

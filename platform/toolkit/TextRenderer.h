@@ -21,7 +21,8 @@ public:
     // in one solid colour without anti-aliasing; pixels outside the glyphs stay untouched.
     virtual void DrawText(Surface& target, const Rect& clip, int x, int y, std::u16string_view text,
                           const Font& font, Color color, float twipsPerPixel) = 0;
-    // Width and height that the text takes when drawn.
+    // Width and height that the text takes when drawn; an empty cell when there is no font to
+    // draw in (none is installed).
     virtual Rect MeasureText(std::u16string_view text, const Font& font, float twipsPerPixel) = 0;
     // Every installed family name, localised names included, in the platform's order.
     virtual std::vector<std::u16string> InstalledFontNames() = 0;

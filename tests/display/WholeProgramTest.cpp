@@ -279,9 +279,30 @@ TEST_P(WholeProgramWithoutChineseFont, SaysWhatToInstallAndEndsWithStatusTwoLeav
     ASSERT_TRUE(StartDisplay());
     const pid_t dravik = StartProgram();
     ASSERT_TRUE(WaitForWindow(1, "Dravik")) << "no message " << ProgramOutput();
-    Screenshot("no-chinese-font");
+    const platform::Surface shown = Screenshot("no-chinese-font");
     const std::vector<std::string> box = WindowsNamed();
     ASSERT_EQ(box.size(), 1u) << "the message alone, no dialog";
+    // The user reads why: its two lines stand in dark ink right of the icon, above the OK button,
+    // whether an installed font draws them or, with none at all, the box's own.
+    const Rect place = MessageBoxOn(shown);
+    ASSERT_FALSE(place.IsEmpty());
+    EXPECT_TRUE(ShowsIconIn(shown, "MSGEXCL.BMP", place));
+    const int textLeft = place.Left + 1 + 14 + 32 + 12;
+    const int textTop = place.Top + 1 + 22;
+    const Rect text{textLeft, textTop, place.Right() - 15 - textLeft, place.Bottom() - 1 - 12 - 24 - textTop};
+    const auto darkRows = [&](int from, int to) {
+        int dark = 0;
+        for (int y = from; y < to; ++y) {
+            for (int x = text.Left; x < text.Right(); ++x) {
+                const platform::Color pixel = shown.At(x, y);
+                dark += ((pixel >> 16) & 0xFF) < 64 && ((pixel >> 8) & 0xFF) < 64 && (pixel & 0xFF) < 64 ? 1 : 0;
+            }
+        }
+        return dark;
+    };
+    const int middle = text.Top + text.Height / 2;
+    EXPECT_GT(darkRows(text.Top, middle), 300) << "the first line";
+    EXPECT_GT(darkRows(middle, text.Bottom()), 300) << "the second line";
     ASSERT_TRUE(RunOnDisplay("xdotool windowfocus --sync " + box.front() + " key Return"));
     EXPECT_EQ(WaitForExit(dravik), 2);
     if (GetParam().Settings == nullptr) {

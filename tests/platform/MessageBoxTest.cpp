@@ -1,4 +1,5 @@
 #include "platform/toolkit/Application.h"
+#include "platform/toolkit/BitmapTextRenderer.h"
 #include "platform/toolkit/Form.h"
 #include "platform/toolkit/KeyCodes.h"
 #include "platform/toolkit/Label.h"
@@ -355,6 +356,97 @@ TEST(MessageBoxLook, ItShowsTheIconItsCallerNamesAndNoneForNone)
         EXPECT_EQ(app.Screen().At(area.Left + 5, area.Top + 5), Rgb(0, 0, 0));
         EXPECT_TRUE(app.VisibleForms().empty());
     }
+}
+
+const std::u16string NoChineseFont = u"Dravik needs a font with traditional Chinese characters.\r\n"
+                                     u"Please install one (the Debian package fonts-arphic-uming) before running Dravik.";
+
+// What the screen showed while the box was up, with the box's place.
+struct ShownBox {
+    Surface Screen;
+    Rect Area;
+    Rect OkButton;
+};
+
+ShownBox ShowBox(TextRenderer& renderer, bool withBuiltInFont)
+{
+    HeadlessVideo inner({800, 600, 15.0f});
+    BoxWatchingVideo video(inner);
+    VirtualClock clock;
+    Application app(video, clock, renderer);
+    app.SetMessageIconPicture(MessageIcon::Exclamation, resources::BuiltInPicture("MSGEXCL.BMP"));
+    if (withBuiltInFont) {
+        app.SetMessageFontPicture(resources::BuiltInPicture("MSGFONT.BMP"));
+    }
+    app.MessageBox(NoChineseFont, u"Dravik", MessageIcon::Exclamation);
+    return {std::move(video.WhileTheBoxWasUp), inner.Messages().back().Area, inner.Messages().back().OkButton};
+}
+
+int CountOf(const Surface& screen, const Rect& area, Color colour)
+{
+    int count = 0;
+    for (int y = area.Top; y < area.Bottom(); ++y) {
+        for (int x = area.Left; x < area.Right(); ++x) {
+            count += screen.At(x, y) == colour ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+// With no font installed at all the renderer measures and draws nothing: the box's title, lines
+// and OK then show in the built-in font, each line where the box lays it out.
+TEST(MessageBoxWords, WithNoFontAtAllTheyShowInTheBuiltInFont)
+{
+    NullTextRenderer noFont;
+    const ShownBox shown = ShowBox(noFont, true);
+    BitmapTextRenderer builtIn(resources::BuiltInPicture("MSGFONT.BMP"));
+    const Font text{u"Arial", 10.0f, false};
+    const int lineHeight = builtIn.MeasureText(u"X", text, 15.0f).Height;
+    ASSERT_GT(lineHeight, 0);
+    const Rect box = shown.Area;
+    EXPECT_EQ(box.Intersect({0, 0, 800, 600}), box);
+
+    // The box is as wide as its wider line in that font, beside the icon.
+    const int iconAndMargins = 2 * 1 + 14 + 32 + 12 + 14;
+    const std::u16string_view lines[] = {std::u16string_view(NoChineseFont).substr(0, NoChineseFont.find(u'\r')),
+                                         std::u16string_view(NoChineseFont).substr(NoChineseFont.find(u'\n') + 1)};
+    EXPECT_EQ(box.Width, builtIn.MeasureText(lines[1], text, 15.0f).Width + iconAndMargins);
+
+    // Each line's pixels are exactly the built-in font's drawing of it, in black.
+    const int titleBar = std::max(22, lineHeight + 8);
+    const int contentTop = box.Top + 1 + titleBar + 14;
+    const int textHeight = 2 * lineHeight;
+    const int textTop = contentTop + (std::max(32, textHeight) - textHeight) / 2;
+    const int textLeft = box.Left + 1 + 14 + 32 + 12;
+    for (int i = 0; i < 2; ++i) {
+        const Rect band{textLeft, textTop + i * lineHeight, box.Right() - 1 - 14 - textLeft, lineHeight};
+        Surface expected(800, 600, Rgb(255, 255, 255));
+        builtIn.DrawText(expected, band, band.Left, band.Top, lines[i], text, Rgb(0, 0, 0), 15.0f);
+        const int ink = CountOf(expected, band, Rgb(0, 0, 0));
+        EXPECT_GT(ink, 100) << "line " << i;
+        EXPECT_EQ(CountOf(shown.Screen, band, Rgb(0, 0, 0)), ink) << "line " << i;
+        for (int y = band.Top; y < band.Bottom(); ++y) {
+            for (int x = band.Left; x < band.Right(); ++x) {
+                ASSERT_EQ(shown.Screen.At(x, y) == Rgb(0, 0, 0), expected.At(x, y) == Rgb(0, 0, 0))
+                    << "line " << i << " at " << x << "," << y;
+            }
+        }
+    }
+    // The title in white on its bar, the caption in black on the button.
+    EXPECT_GT(CountOf(shown.Screen, {box.Left + 1, box.Top + 1, box.Width - 2, titleBar}, Rgb(255, 255, 255)), 30);
+    EXPECT_GT(CountOf(shown.Screen, shown.OkButton, Rgb(0, 0, 0)), 20);
+}
+
+// A renderer that has fonts draws the box's words as it always did, built-in font or not.
+TEST(MessageBoxWords, ARendererWithFontsDrawsThemWhetherOrNotThereIsABuiltInFont)
+{
+    FixedWidthText fonts;
+    const ShownBox plain = ShowBox(fonts, false);
+    const ShownBox withBuiltIn = ShowBox(fonts, true);
+    EXPECT_EQ(withBuiltIn.Area, plain.Area);
+    EXPECT_TRUE(std::equal(plain.Screen.Pixels().begin(), plain.Screen.Pixels().end(),
+                           withBuiltIn.Screen.Pixels().begin(), withBuiltIn.Screen.Pixels().end()));
+    EXPECT_GT(CountOf(plain.Screen, plain.Area, Rgb(0, 0, 0)), 1000) << "the blocks of its lines";
 }
 
 } // namespace

@@ -15,6 +15,7 @@ import sys
 from PIL import Image, ImageDraw
 
 import bmp
+import boxfont
 import keypad
 import layout
 import screens
@@ -109,6 +110,7 @@ def draw_sprites(out):
     out.true_colour("ICON.BMP", sprites.icon_picture())
     out.true_colour("MSGINFO.BMP", sprites.information_icon())
     out.true_colour("MSGEXCL.BMP", sprites.exclamation_icon())
+    out.two_colour("MSGFONT.BMP", boxfont.box_font_picture(), WHITE, BLACK)
 
 
 def draw_screens(out, table, components):
