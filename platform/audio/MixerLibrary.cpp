@@ -47,10 +47,6 @@ template <class Function> Function* MixerFunction(const char* name)
 
 extern "C" {
 
-int Mix_Init(int flags) { DRAVIK_MIXER_CALL(Mix_Init, 0, flags); }
-
-void Mix_Quit(void) { DRAVIK_MIXER_CALL(Mix_Quit, ); }
-
 int Mix_OpenAudioDevice(int frequency, Uint16 format, int channels, int chunksize, const char* device,
                         int allowed_changes)
 {
@@ -62,6 +58,11 @@ void Mix_CloseAudio(void) { DRAVIK_MIXER_CALL(Mix_CloseAudio, ); }
 int Mix_AllocateChannels(int numchans) { DRAVIK_MIXER_CALL(Mix_AllocateChannels, 0, numchans); }
 
 int Mix_SetSoundFonts(const char* paths) { DRAVIK_MIXER_CALL(Mix_SetSoundFonts, 0, paths); }
+
+int Mix_EachSoundFont(int (*each)(const char*, void*), void* data)
+{
+    DRAVIK_MIXER_CALL(Mix_EachSoundFont, 0, each, data);
+}
 
 Mix_Chunk* Mix_LoadWAV_RW(SDL_RWops* src, int freesrc)
 {
@@ -77,19 +78,11 @@ int Mix_PlayChannel(int channel, Mix_Chunk* chunk, int loops)
 
 int Mix_HaltChannel(int channel) { DRAVIK_MIXER_CALL(Mix_HaltChannel, 0, channel); }
 
-Mix_Music* Mix_LoadMUSType_RW(SDL_RWops* src, Mix_MusicType type, int freesrc)
+int Mix_Playing(int channel) { DRAVIK_MIXER_CALL(Mix_Playing, 0, channel); }
+
+void Mix_HookMusic(void (*mix_func)(void* udata, Uint8* stream, int len), void* arg)
 {
-    DRAVIK_MIXER_CALL(Mix_LoadMUSType_RW, nullptr, src, type, freesrc);
+    DRAVIK_MIXER_CALL(Mix_HookMusic, , mix_func, arg);
 }
-
-void Mix_FreeMusic(Mix_Music* music) { DRAVIK_MIXER_CALL(Mix_FreeMusic, , music); }
-
-int Mix_PlayMusic(Mix_Music* music, int loops) { DRAVIK_MIXER_CALL(Mix_PlayMusic, -1, music, loops); }
-
-int Mix_HaltMusic(void) { DRAVIK_MIXER_CALL(Mix_HaltMusic, 0); }
-
-void Mix_PauseMusic(void) { DRAVIK_MIXER_CALL(Mix_PauseMusic, ); }
-
-void Mix_ResumeMusic(void) { DRAVIK_MIXER_CALL(Mix_ResumeMusic, ); }
 
 } // extern "C"

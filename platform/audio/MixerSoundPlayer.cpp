@@ -35,6 +35,10 @@ void MixerSoundPlayer::PlayFile(const std::string& path)
     if (!bytes || !IsWholeWaveFile(*bytes)) {
         return;
     }
+    // The mixer converts the sound to the open device's format as it loads it.
+    if (!device_.Open()) {
+        return;
+    }
     static_assert(MaxWaveFileBytes <= static_cast<std::size_t>(std::numeric_limits<int>::max()));
     SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
     std::unique_ptr<Mix_Chunk, ChunkDeleter> sound(Mix_LoadWAV_RW(stream, 1));
@@ -45,6 +49,17 @@ void MixerSoundPlayer::PlayFile(const std::string& path)
     Mix_HaltChannel(SoundChannel);
     playing_ = std::move(sound);
     Mix_PlayChannel(SoundChannel, playing_.get(), 0);
+}
+
+bool MixerSoundPlayer::IsPlaying() const
+{
+    return playing_ && Mix_Playing(SoundChannel) != 0;
+}
+
+void MixerSoundPlayer::Rest()
+{
+    Mix_HaltChannel(SoundChannel);
+    playing_.reset();
 }
 
 } // namespace platform
