@@ -64,13 +64,11 @@ void MixerMusicOutput::Resume()
     }
 }
 
+// The notes left sounding are silenced by the reset at the next start.
 void MixerMusicOutput::Halt()
 {
     Unhook();
     DropPlayer();
-    if (synthesizer_) {
-        synthesizer_->Reset();
-    }
 }
 
 void MixerMusicOutput::Unload()

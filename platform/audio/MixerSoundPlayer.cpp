@@ -21,9 +21,12 @@ void MixerSoundPlayer::ChunkDeleter::operator()(Mix_Chunk* chunk) const
     Mix_FreeChunk(chunk);
 }
 
+// A closed device has no channel left to halt, and the mixer would not check.
 MixerSoundPlayer::~MixerSoundPlayer()
 {
-    Mix_HaltChannel(SoundChannel);
+    if (device_.IsOpen()) {
+        Mix_HaltChannel(SoundChannel);
+    }
 }
 
 void MixerSoundPlayer::PlayFile(const std::string& path)
