@@ -40,7 +40,9 @@ std::optional<FluidSynthLibrary> LoadLibrary()
         && Find(library, "delete_fluid_player", functions.DeletePlayer)
         && Find(library, "fluid_player_add_mem", functions.AddMidiData)
         && Find(library, "fluid_player_play", functions.Play)
-        && Find(library, "fluid_player_get_status", functions.PlayerStatus);
+        && Find(library, "fluid_player_get_status", functions.PlayerStatus)
+        && Find(library, "fluid_player_get_current_tick", functions.CurrentTick)
+        && Find(library, "fluid_player_get_total_ticks", functions.TotalTicks);
     if (!found) {
         return std::nullopt;
     }

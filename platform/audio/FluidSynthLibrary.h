@@ -23,6 +23,8 @@ struct FluidSynthLibrary {
     decltype(&fluid_player_add_mem) AddMidiData = nullptr;
     decltype(&fluid_player_play) Play = nullptr;
     decltype(&fluid_player_get_status) PlayerStatus = nullptr;
+    decltype(&fluid_player_get_current_tick) CurrentTick = nullptr;
+    decltype(&fluid_player_get_total_ticks) TotalTicks = nullptr;
     // The thread count of the OpenMP runtime the synthesiser loads its samples with, when it
     // was built with one; none otherwise.
     void (*SetOpenMpThreads)(int) = nullptr;

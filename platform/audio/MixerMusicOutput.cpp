@@ -77,13 +77,21 @@ void MixerMusicOutput::Unload()
     file_.clear();
 }
 
+// The player goes on for two seconds past the track's last event before it calls itself done,
+// so the track's end is where its ticks pass the last one (none are known until the player has
+// read the file, on the audio thread).
 bool MixerMusicOutput::IsSounding() const
 {
     if (!hooked_) {
         return false;
     }
-    return synthesizer_->Library().PlayerStatus(player_) == FLUID_PLAYER_PLAYING
-        || synthesizer_->IsSounding();
+    if (synthesizer_->IsSounding()) {
+        return true;
+    }
+    const FluidSynthLibrary& library = synthesizer_->Library();
+    const int lastTick = library.TotalTicks(player_);
+    return library.PlayerStatus(player_) == FLUID_PLAYER_PLAYING
+        && (lastTick <= 0 || library.CurrentTick(player_) < lastTick);
 }
 
 void MixerMusicOutput::Rest()

@@ -1,9 +1,9 @@
 #include "ProgramOnItsOwnDisplay.h"
 #include "TypingOnTheKeypad.h"
 
+#include "fixtures/ProcessWatch.h"
+
 #include <signal.h>
-#include <sys/inotify.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -19,39 +19,6 @@ using platform::Surface;
 constexpr int DialogInsideLeft = 273;
 constexpr int DialogInsideTop = 225;
 constexpr int GameWaitMs = 40000;
-constexpr const char* SystemSoundFont = "/usr/share/sounds/sf2/default-GM.sf2";
-
-// Counts the times a file is opened, by anyone, from now on.
-class FileOpens {
-public:
-    explicit FileOpens(const std::string& path)
-        : inotify_(inotify_init1(IN_NONBLOCK)), watch_(inotify_add_watch(inotify_, path.c_str(), IN_OPEN))
-    {
-    }
-    ~FileOpens() { ::close(inotify_); }
-    FileOpens(const FileOpens&) = delete;
-    FileOpens& operator=(const FileOpens&) = delete;
-
-    bool IsWatching() const { return inotify_ >= 0 && watch_ >= 0; }
-
-    int Count()
-    {
-        alignas(inotify_event) char buffer[4096];
-        for (ssize_t length; (length = ::read(inotify_, buffer, sizeof buffer)) > 0;) {
-            for (ssize_t at = 0; at < length;) {
-                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-                opens_ += (event->mask & IN_OPEN) != 0 ? 1 : 0;
-                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
-            }
-        }
-        return opens_;
-    }
-
-private:
-    int inotify_;
-    int watch_;
-    int opens_ = 0;
-};
 
 // The real program on SDL's silent audio driver, which plays like a sound card, with a sound
 // font of its own whose opens can be counted.
@@ -59,7 +26,7 @@ class AudioAtRest : public ProgramOnItsOwnDisplay {
 protected:
     AudioAtRest()
     {
-        std::filesystem::copy_file(std::filesystem::canonical(SystemSoundFont), SoundFont());
+        std::filesystem::copy_file(std::filesystem::canonical(fixtures::SystemSoundFont), SoundFont());
         // Read by SDL and the mixer in the program, which takes this environment.
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         setenv("SDL_SOUNDFONTS", SoundFont().c_str(), 1);
@@ -87,12 +54,7 @@ protected:
         return dravik;
     }
 
-    static int Threads(pid_t pid)
-    {
-        std::error_code error;
-        const std::filesystem::directory_iterator tasks("/proc/" + std::to_string(pid) + "/task", error);
-        return error ? -1 : static_cast<int>(std::distance(tasks, std::filesystem::directory_iterator()));
-    }
+    static int Threads(pid_t pid) { return fixtures::ThreadsOf(pid); }
 
     // Waits, within a limit, until the program has the thread count that the test waits for.
     static bool WaitForThreads(pid_t pid, const std::function<bool(int)>& isExpected, int timeoutMs = DefaultTimeoutMs)
@@ -132,7 +94,7 @@ protected:
 // on the device's one thread and loads its sound font once for every tune of the session.
 TEST_F(AudioAtRest, TheDialogRunsNoAudioThreadAndTheSoundFontOpensOnceOverASession)
 {
-    FileOpens opens(SoundFont());
+    fixtures::FileOpens opens(SoundFont());
     ASSERT_TRUE(opens.IsWatching());
     const pid_t dravik = StartAtTheDialog();
     ASSERT_GT(dravik, 0);
