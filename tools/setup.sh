@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 packages=(
   cmake g++ make pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev libsdl2-mixer-dev libfontconfig-dev libfreetype-dev
+  libsdl2-dev libsdl2-mixer-dev libfluidsynth-dev libfontconfig-dev libfreetype-dev
   xvfb xauth x11-utils xfonts-base xdotool imagemagick
   fonts-arphic-uming fonts-arphic-bsmi00lp fonts-droid-fallback fonts-liberation fonts-dejavu
   timgm6mb-soundfont

@@ -78,8 +78,9 @@ void MixerMusicOutput::Unload()
 }
 
 // The player goes on for two seconds past the track's last event before it calls itself done,
-// so the track's end is where its ticks pass the last one (none are known until the player has
-// read the file, on the audio thread).
+// so the track's end is where its ticks pass the last one. The ticks are known once the player
+// has read the file on the audio thread, during its first buffer after the start; until then
+// the track counts as playing.
 bool MixerMusicOutput::IsSounding() const
 {
     if (!hooked_) {
@@ -89,9 +90,11 @@ bool MixerMusicOutput::IsSounding() const
         return true;
     }
     const FluidSynthLibrary& library = synthesizer_->Library();
+    if (library.PlayerStatus(player_) != FLUID_PLAYER_PLAYING) {
+        return false;
+    }
     const int lastTick = library.TotalTicks(player_);
-    return library.PlayerStatus(player_) == FLUID_PLAYER_PLAYING
-        && (lastTick <= 0 || library.CurrentTick(player_) < lastTick);
+    return lastTick <= 0 || library.CurrentTick(player_) < lastTick;
 }
 
 void MixerMusicOutput::Rest()
