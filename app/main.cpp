@@ -83,12 +83,13 @@ int main()
     audio.DeviceInUse = [&] { audioRest.SetEnabled(true); };
 
     windows.Setup().Show();
-    // The dialog reaches the screen first; the pointing hand, which nothing needs before the
-    // dialog is up, is made behind it. A start-up that refused to run makes none. The sound is
-    // made by the first sound or music, since nothing plays on the dialog.
+    // The dialog reaches the screen first; the pointing hand and the sound's libraries, which
+    // nothing needs before the dialog is up, are loaded behind it. A start-up that refused to run
+    // loads neither. The device opens at the first sound or music: nothing plays on the dialog.
     app.RunPending();
     if (!app.HasEnded()) {
         video->SetHandCursorPicture(resources::BuiltInPicture("CURSOR.BMP"), HandHotX, HandHotY);
+        platform::DeferredMixerAudio::LoadLibraries();
         app.Run();
     }
 

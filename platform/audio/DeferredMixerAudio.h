@@ -1,7 +1,9 @@
 #pragma once
 
 #include "platform/system/Clock.h"
+#include "platform/audio/FluidSynthLibrary.h"
 #include "platform/audio/MixerAudio.h"
+#include "platform/audio/MixerLibrary.h"
 #include "platform/audio/MusicDevice.h"
 #include "platform/audio/SoundPlayer.h"
 
@@ -10,15 +12,23 @@
 
 namespace platform {
 
-// The program's sound, made once the first window is on the screen rather than before it:
+// The program's sound, made at the first sound or music rather than before the first window:
 // loading the mixer and opening the audio device take time that the first window need not wait
-// for, since nothing plays while it comes up. A sound or a music command that comes before
-// Open() makes it then. The device closes again while all is silent (RestIfSilent).
+// for, and nothing plays on it. The device closes again while all is silent (RestIfSilent).
 class DeferredMixerAudio final : private SoundPlayer, private MusicDevice {
 public:
     explicit DeferredMixerAudio(Clock& clock) : clock_(clock) {}
     DeferredMixerAudio(const DeferredMixerAudio&) = delete;
     DeferredMixerAudio& operator=(const DeferredMixerAudio&) = delete;
+
+    // Loads the mixer's and the synthesiser's code, which opens no device and starts no thread,
+    // so that the first sound and the first music wait only for the device and the sound font.
+    static void LoadLibraries()
+    {
+        if (LoadMixerLibrary()) {
+            FluidSynthLibrary::Load();
+        }
+    }
 
     void Open()
     {

@@ -7,6 +7,8 @@
 // library every call fails the way the mixer reports a failure (no device opens), and the
 // program runs silent, as on a computer without a sound device.
 
+#include "platform/audio/MixerLibrary.h"
+
 #include <SDL_mixer.h>
 
 #include <dlfcn.h>
@@ -35,6 +37,11 @@ template <class Function> Function* MixerFunction(const char* name)
 }
 
 } // namespace
+
+bool platform::LoadMixerLibrary()
+{
+    return MixerLibrary() != nullptr;
+}
 
 // Each function finds the library's own once; the value of a call that finds none is the mixer's
 // own answer for a failure.
