@@ -11,6 +11,7 @@
 
 #include "platform/toolkit/Application.h"
 #include "platform/toolkit/Bmp.h"
+#include "platform/toolkit/Timer.h"
 #include "platform/system/Files.h"
 #include "platform/system/InstanceLock.h"
 #include "platform/system/Random.h"
@@ -29,6 +30,11 @@ namespace {
 // The tip of the pointing hand's index finger.
 constexpr int HandHotX = 6;
 constexpr int HandHotY = 0;
+
+// How often an open audio device is asked whether all has been silent since the time before:
+// it closes between one and two of these after the last sound, and stays open through the
+// music repeat's pause of under a second.
+constexpr int AudioRestInterval = 1000;
 
 // One instance per program folder: a copy of the program elsewhere, with its own settings
 // file, is another program.
@@ -69,13 +75,25 @@ int main()
     services::SharedModule module(app, random, audio.Sounds(), audio.Music(), platform::LoadPictureFile);
     screens::ProgramWindows windows(app, module, screens::StartupFacts{programFolder, instance.AnotherHolds()});
 
+    // The audio device is open only while something sounds; the setup window, loaded for the
+    // whole run, carries the timer that lets it rest.
+    platform::Timer audioRest(windows.Setup());
+    audioRest.SetInterval(AudioRestInterval);
+    audioRest.Tick = [&] {
+        if (audio.RestIfSilent()) {
+            audioRest.SetEnabled(false);
+        }
+    };
+    audio.DeviceInUse = [&] { audioRest.SetEnabled(true); };
+
     windows.Setup().Show();
-    // The dialog reaches the screen first; the pointing hand and the sound, which nothing needs
-    // before the dialog is up, are made behind it. A start-up that refused to run makes neither.
+    // The dialog reaches the screen first; the pointing hand and the sound's libraries, which
+    // nothing needs before the dialog is up, are loaded behind it. A start-up that refused to run
+    // loads neither. The device opens at the first sound or music: nothing plays on the dialog.
     app.RunPending();
     if (!app.HasEnded()) {
         video->SetHandCursorPicture(resources::BuiltInPicture("CURSOR.BMP"), HandHotX, HandHotY);
-        audio.Open();
+        platform::DeferredMixerAudio::LoadLibraries();
         app.Run();
     }
 

@@ -20,7 +20,7 @@ fi
 # New Roman) and the General MIDI sound font that the music plays through.
 packages=(
   cmake g++ make pkg-config
-  libsdl2-dev libsdl2-mixer-dev libfontconfig-dev libfreetype-dev
+  libsdl2-dev libsdl2-mixer-dev libfluidsynth-dev libfontconfig-dev libfreetype-dev
   fonts-arphic-bsmi00lp fonts-arphic-uming fonts-droid-fallback fonts-liberation
   timgm6mb-soundfont
 )

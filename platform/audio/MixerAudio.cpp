@@ -1,37 +1,47 @@
 #include "platform/audio/MixerAudio.h"
 
-#include "platform/audio/MixerMusicOutput.h"
-#include "platform/audio/MixerSoundPlayer.h"
-#include "platform/audio/SilentMusicOutput.h"
-#include "platform/audio/SilentSoundPlayer.h"
-
 namespace platform {
 
 namespace {
 
-std::unique_ptr<SoundPlayer> MakeSoundPlayer(bool hasDevice)
+template <class Player> std::unique_ptr<Player> MakeIfOpen(MixerDevice& device)
 {
-    if (hasDevice) {
-        return std::make_unique<MixerSoundPlayer>();
-    }
-    return std::make_unique<SilentSoundPlayer>();
+    return device.IsOpen() ? std::make_unique<Player>(device) : nullptr;
 }
 
-std::unique_ptr<MusicOutput> MakeMusicOutput(bool hasDevice)
+MusicOutput& OutputOf(const std::unique_ptr<MixerMusicOutput>& mixerMusic, MusicOutput& silent)
 {
-    if (hasDevice) {
-        return std::make_unique<MixerMusicOutput>();
-    }
-    return std::make_unique<SilentMusicOutput>();
+    return mixerMusic ? static_cast<MusicOutput&>(*mixerMusic) : silent;
 }
 
 } // namespace
 
 MixerAudio::MixerAudio(Clock& clock)
-    : sounds_(MakeSoundPlayer(device_.IsOpen())),
-      musicOutput_(MakeMusicOutput(device_.IsOpen())),
-      music_(clock, *musicOutput_)
+    : mixerSounds_(MakeIfOpen<MixerSoundPlayer>(device_)),
+      mixerMusic_(MakeIfOpen<MixerMusicOutput>(device_)),
+      music_(clock, OutputOf(mixerMusic_, silentMusic_))
 {
+}
+
+SoundPlayer& MixerAudio::Sounds()
+{
+    return mixerSounds_ ? static_cast<SoundPlayer&>(*mixerSounds_) : silentSounds_;
+}
+
+bool MixerAudio::RestIfSilent()
+{
+    if (!device_.IsOpen()) {
+        return true;
+    }
+    // Asked whatever else is found, so that the next question covers the time from now on.
+    const bool used = device_.UsedSinceAsked();
+    if (used || mixerSounds_->IsPlaying() || mixerMusic_->IsSounding()) {
+        return false;
+    }
+    mixerSounds_->Rest();
+    mixerMusic_->Rest();
+    device_.Close();
+    return true;
 }
 
 } // namespace platform

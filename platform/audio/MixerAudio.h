@@ -2,9 +2,12 @@
 
 #include "platform/system/Clock.h"
 #include "platform/audio/MixerDevice.h"
+#include "platform/audio/MixerMusicOutput.h"
+#include "platform/audio/MixerSoundPlayer.h"
 #include "platform/audio/MusicDevice.h"
-#include "platform/audio/MusicOutput.h"
 #include "platform/audio/SequencerDevice.h"
+#include "platform/audio/SilentMusicOutput.h"
+#include "platform/audio/SilentSoundPlayer.h"
 #include "platform/audio/SoundPlayer.h"
 
 #include <memory>
@@ -20,15 +23,26 @@ public:
     MixerAudio(const MixerAudio&) = delete;
     MixerAudio& operator=(const MixerAudio&) = delete;
 
-    bool HasDevice() const { return device_.IsOpen(); }
-    SoundPlayer& Sounds() { return *sounds_; }
+    // Whether the machine has an audio device to play on.
+    bool HasDevice() const { return mixerSounds_ != nullptr; }
+    // Whether the device is open now, between a sound and the rest after it.
+    bool IsDeviceOpen() const { return device_.IsOpen(); }
+    SoundPlayer& Sounds();
     MusicDevice& Music() { return music_; }
+
+    // Asked now and then: closes the device when nothing has sounded since the last time it was
+    // asked, nor sounds now, so that no audio thread runs while all is silent. The next sound or
+    // track opens it again. True when the device is closed.
+    bool RestIfSilent();
 
 private:
     // Declared first so that it closes last, after everything that plays on it.
     MixerDevice device_;
-    std::unique_ptr<SoundPlayer> sounds_;
-    std::unique_ptr<MusicOutput> musicOutput_;
+    // None without an audio device.
+    std::unique_ptr<MixerSoundPlayer> mixerSounds_;
+    std::unique_ptr<MixerMusicOutput> mixerMusic_;
+    SilentSoundPlayer silentSounds_;
+    SilentMusicOutput silentMusic_;
     SequencerDevice music_;
 };
 

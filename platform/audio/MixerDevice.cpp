@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 namespace platform {
 
@@ -64,34 +65,51 @@ MixerDevice::MixerDevice()
     SilenceAlsaMessages();
     // A .WAV file whose data ends early counts as corrupt and plays nothing.
     SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        return;
+    if (Open()) {
+        ChooseSoundFont();
     }
-    subsystemStarted_ = true;
-    Mix_Init(MIX_INIT_MID);
-    if (Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, ChannelCount, ChunkSamples, nullptr, 0)
-        != 0) {
-        // Without a device the subsystem goes too: it would go on looking for sound cards ten
-        // times a second for the whole run.
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        subsystemStarted_ = false;
-        return;
-    }
-    open_ = true;
-    Mix_AllocateChannels(SoundChannels);
-    ChooseSoundFont();
 }
 
 MixerDevice::~MixerDevice()
 {
+    Close();
+}
+
+bool MixerDevice::Open()
+{
+    usedSinceAsked_ = true;
+    if (open_) {
+        return true;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        return false;
+    }
+    if (Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, ChannelCount, ChunkSamples, nullptr, 0)
+        != 0) {
+        // Without a device the subsystem goes too: it would go on looking for sound cards ten
+        // times a second for the whole run.
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    open_ = true;
+    Mix_AllocateChannels(SoundChannels);
+    return true;
+}
+
+// A paused device's thread still wakes for every buffer it would have played, and the sound
+// card's driver keeps a thread of its own; closed, neither is left.
+void MixerDevice::Close()
+{
     if (open_) {
         Mix_CloseAudio();
-    }
-    if (subsystemStarted_) {
-        Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        open_ = false;
     }
+}
+
+bool MixerDevice::UsedSinceAsked()
+{
+    return std::exchange(usedSinceAsked_, false);
 }
 
 } // namespace platform

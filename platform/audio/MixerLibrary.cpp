@@ -7,6 +7,8 @@
 // library every call fails the way the mixer reports a failure (no device opens), and the
 // program runs silent, as on a computer without a sound device.
 
+#include "platform/audio/MixerLibrary.h"
+
 #include <SDL_mixer.h>
 
 #include <dlfcn.h>
@@ -36,6 +38,11 @@ template <class Function> Function* MixerFunction(const char* name)
 
 } // namespace
 
+bool platform::LoadMixerLibrary()
+{
+    return MixerLibrary() != nullptr;
+}
+
 // Each function finds the library's own once; the value of a call that finds none is the mixer's
 // own answer for a failure.
 #define DRAVIK_MIXER_CALL(name, failed, ...)                                                           \
@@ -46,10 +53,6 @@ template <class Function> Function* MixerFunction(const char* name)
     return function(__VA_ARGS__)
 
 extern "C" {
-
-int Mix_Init(int flags) { DRAVIK_MIXER_CALL(Mix_Init, 0, flags); }
-
-void Mix_Quit(void) { DRAVIK_MIXER_CALL(Mix_Quit, ); }
 
 int Mix_OpenAudioDevice(int frequency, Uint16 format, int channels, int chunksize, const char* device,
                         int allowed_changes)
@@ -62,6 +65,11 @@ void Mix_CloseAudio(void) { DRAVIK_MIXER_CALL(Mix_CloseAudio, ); }
 int Mix_AllocateChannels(int numchans) { DRAVIK_MIXER_CALL(Mix_AllocateChannels, 0, numchans); }
 
 int Mix_SetSoundFonts(const char* paths) { DRAVIK_MIXER_CALL(Mix_SetSoundFonts, 0, paths); }
+
+int Mix_EachSoundFont(int (*each)(const char*, void*), void* data)
+{
+    DRAVIK_MIXER_CALL(Mix_EachSoundFont, 0, each, data);
+}
 
 Mix_Chunk* Mix_LoadWAV_RW(SDL_RWops* src, int freesrc)
 {
@@ -77,19 +85,11 @@ int Mix_PlayChannel(int channel, Mix_Chunk* chunk, int loops)
 
 int Mix_HaltChannel(int channel) { DRAVIK_MIXER_CALL(Mix_HaltChannel, 0, channel); }
 
-Mix_Music* Mix_LoadMUSType_RW(SDL_RWops* src, Mix_MusicType type, int freesrc)
+int Mix_Playing(int channel) { DRAVIK_MIXER_CALL(Mix_Playing, 0, channel); }
+
+void Mix_HookMusic(void (*mix_func)(void* udata, Uint8* stream, int len), void* arg)
 {
-    DRAVIK_MIXER_CALL(Mix_LoadMUSType_RW, nullptr, src, type, freesrc);
+    DRAVIK_MIXER_CALL(Mix_HookMusic, , mix_func, arg);
 }
-
-void Mix_FreeMusic(Mix_Music* music) { DRAVIK_MIXER_CALL(Mix_FreeMusic, , music); }
-
-int Mix_PlayMusic(Mix_Music* music, int loops) { DRAVIK_MIXER_CALL(Mix_PlayMusic, -1, music, loops); }
-
-int Mix_HaltMusic(void) { DRAVIK_MIXER_CALL(Mix_HaltMusic, 0); }
-
-void Mix_PauseMusic(void) { DRAVIK_MIXER_CALL(Mix_PauseMusic, ); }
-
-void Mix_ResumeMusic(void) { DRAVIK_MIXER_CALL(Mix_ResumeMusic, ); }
 
 } // extern "C"

@@ -8,11 +8,6 @@
 
 namespace platform {
 
-void MixerMusicOutput::MusicDeleter::operator()(_Mix_Music* music) const
-{
-    Mix_FreeMusic(music);
-}
-
 MixerMusicOutput::~MixerMusicOutput()
 {
     Unload();
@@ -21,48 +16,123 @@ MixerMusicOutput::~MixerMusicOutput()
 bool MixerMusicOutput::Load(std::vector<std::uint8_t> midiFile)
 {
     Unload();
-    if (midiFile.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+    if (midiFile.empty() || midiFile.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        return false;
+    }
+    if (!synthesizerTried_) {
+        synthesizerTried_ = true;
+        synthesizer_ = MidiSynthesizer::Make(MixerDevice::SampleRate);
+    }
+    if (!synthesizer_) {
         return false;
     }
     file_ = std::move(midiFile);
-    SDL_RWops* stream = SDL_RWFromConstMem(file_.data(), static_cast<int>(file_.size()));
-    music_.reset(Mix_LoadMUSType_RW(stream, MUS_MID, 1));
-    if (!music_) {
-        file_.clear();
-        return false;
-    }
     return true;
 }
 
 void MixerMusicOutput::StartFromBeginning()
 {
-    if (!music_) {
+    if (file_.empty() || !device_.Open()) {
         return;
     }
-    Mix_HaltMusic();
-    Mix_PlayMusic(music_.get(), 0);
+    Unhook();
+    DropPlayer();
+    synthesizer_->Reset();
+    const FluidSynthLibrary& library = synthesizer_->Library();
+    player_ = library.NewPlayer(synthesizer_->Synth());
+    if (player_ == nullptr) {
+        return;
+    }
+    if (library.AddMidiData(player_, file_.data(), file_.size()) != FLUID_OK
+        || library.Play(player_) != FLUID_OK) {
+        DropPlayer();
+        return;
+    }
+    Hook();
 }
 
+// The notes stand still where they are and go on at Resume, as a paused sequencer's do.
 void MixerMusicOutput::Pause()
 {
-    Mix_PauseMusic();
+    Unhook();
 }
 
 void MixerMusicOutput::Resume()
 {
-    Mix_ResumeMusic();
+    if (player_ != nullptr && device_.Open()) {
+        Hook();
+    }
 }
 
+// The notes left sounding are silenced by the reset at the next start.
 void MixerMusicOutput::Halt()
 {
-    Mix_HaltMusic();
+    Unhook();
+    DropPlayer();
 }
 
 void MixerMusicOutput::Unload()
 {
-    Mix_HaltMusic();
-    music_.reset();
+    Halt();
     file_.clear();
+}
+
+// The player goes on for two seconds past the track's last event before it calls itself done,
+// so the track's end is where its ticks pass the last one. The ticks are known once the player
+// has read the file on the audio thread, during its first buffer after the start; until then
+// the track counts as playing.
+bool MixerMusicOutput::IsSounding() const
+{
+    if (!hooked_) {
+        return false;
+    }
+    if (synthesizer_->IsSounding()) {
+        return true;
+    }
+    const FluidSynthLibrary& library = synthesizer_->Library();
+    if (library.PlayerStatus(player_) != FLUID_PLAYER_PLAYING) {
+        return false;
+    }
+    const int lastTick = library.TotalTicks(player_);
+    return lastTick <= 0 || library.CurrentTick(player_) < lastTick;
+}
+
+void MixerMusicOutput::Rest()
+{
+    Unhook();
+}
+
+void MixerMusicOutput::Render(void* output, std::uint8_t* stream, int length)
+{
+    constexpr int FrameBytes = MixerDevice::ChannelCount * MixerDevice::BytesPerSample;
+    auto& self = *static_cast<MixerMusicOutput*>(output);
+    self.synthesizer_->Render(reinterpret_cast<std::int16_t*>(stream), length / FrameBytes);
+}
+
+void MixerMusicOutput::Hook()
+{
+    if (!hooked_) {
+        Mix_HookMusic(Render, this);
+        hooked_ = true;
+    }
+}
+
+// The mixer swaps its hook under the audio lock, so once it is back the audio thread has left
+// Render and does not come into it again.
+void MixerMusicOutput::Unhook()
+{
+    if (hooked_) {
+        Mix_HookMusic(nullptr, nullptr);
+        hooked_ = false;
+    }
+}
+
+void MixerMusicOutput::DropPlayer()
+{
+    if (player_ != nullptr) {
+        synthesizer_->Library().DeletePlayer(player_);
+        player_ = nullptr;
+    }
 }
 
 } // namespace platform

@@ -1,19 +1,21 @@
 #pragma once
 
+#include "platform/audio/MidiSynthesizer.h"
+#include "platform/audio/MixerDevice.h"
 #include "platform/audio/MusicOutput.h"
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
-struct _Mix_Music;
-
 namespace platform {
 
-// Sounds the open track through SDL_mixer's MIDI synthesiser; needs an open MixerDevice.
+// Sounds the open track through the one MIDI synthesiser, made at the first track and kept,
+// rendering on the mixer's audio thread behind its music hook. Opens the device when a track
+// starts or goes on.
 class MixerMusicOutput final : public MusicOutput {
 public:
-    MixerMusicOutput() = default;
+    explicit MixerMusicOutput(MixerDevice& device) : device_(device) {}
     ~MixerMusicOutput() override;
     MixerMusicOutput(const MixerMusicOutput&) = delete;
     MixerMusicOutput& operator=(const MixerMusicOutput&) = delete;
@@ -25,14 +27,26 @@ public:
     void Halt() override;
     void Unload() override;
 
-private:
-    struct MusicDeleter {
-        void operator()(_Mix_Music* music) const;
-    };
+    // True while the track plays or its last notes still ring.
+    bool IsSounding() const;
+    // Lets go of the device, which is about to close; a later start or resume takes it again.
+    void Rest();
 
-    // The mixer may read the file while it plays, so the bytes live as long as the track.
+private:
+    static void Render(void* output, std::uint8_t* stream, int length);
+    void Hook();
+    void Unhook();
+    void DropPlayer();
+
+    MixerDevice& device_;
+    std::unique_ptr<MidiSynthesizer> synthesizer_;
+    bool synthesizerTried_ = false;
+    // Kept to make a new player at every start from the beginning.
     std::vector<std::uint8_t> file_;
-    std::unique_ptr<_Mix_Music, MusicDeleter> music_;
+    fluid_player_t* player_ = nullptr;
+    // While hooked, the audio thread renders the synthesiser; everything it reads is changed
+    // only while unhooked.
+    bool hooked_ = false;
 };
 
 } // namespace platform

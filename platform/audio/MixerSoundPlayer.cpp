@@ -21,9 +21,12 @@ void MixerSoundPlayer::ChunkDeleter::operator()(Mix_Chunk* chunk) const
     Mix_FreeChunk(chunk);
 }
 
+// A closed device has no channel left to halt, and the mixer would not check.
 MixerSoundPlayer::~MixerSoundPlayer()
 {
-    Mix_HaltChannel(SoundChannel);
+    if (device_.IsOpen()) {
+        Mix_HaltChannel(SoundChannel);
+    }
 }
 
 void MixerSoundPlayer::PlayFile(const std::string& path)
@@ -33,6 +36,10 @@ void MixerSoundPlayer::PlayFile(const std::string& path)
     // The mixer would also load music and other formats as sounds (a damaged MIDI file among
     // them); sound effects are .WAV files, so nothing else is handed on.
     if (!bytes || !IsWholeWaveFile(*bytes)) {
+        return;
+    }
+    // The mixer converts the sound to the open device's format as it loads it.
+    if (!device_.Open()) {
         return;
     }
     static_assert(MaxWaveFileBytes <= static_cast<std::size_t>(std::numeric_limits<int>::max()));
@@ -45,6 +52,17 @@ void MixerSoundPlayer::PlayFile(const std::string& path)
     Mix_HaltChannel(SoundChannel);
     playing_ = std::move(sound);
     Mix_PlayChannel(SoundChannel, playing_.get(), 0);
+}
+
+bool MixerSoundPlayer::IsPlaying() const
+{
+    return playing_ && Mix_Playing(SoundChannel) != 0;
+}
+
+void MixerSoundPlayer::Rest()
+{
+    Mix_HaltChannel(SoundChannel);
+    playing_.reset();
 }
 
 } // namespace platform

@@ -13,7 +13,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 namespace {
 
@@ -65,6 +67,11 @@ void StartNamedTrack(benchmark::State& state)
     platform::MixerAudio audio(disk.clock);
     platform::MusicDevice& music = audio.Music();
     for (auto _ : state) {
+        // The synthesiser takes what a start asks of it (a reset) on the audio thread, as it
+        // renders; a start comes a while after the one before.
+        state.PauseTiming();
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        state.ResumeTiming();
         music.SendCommand("stop bgm", nullptr, 0);
         music.SendCommand("close bgm", nullptr, 0);
         music.SendCommand(open, nullptr, 0);
@@ -85,6 +92,25 @@ void StartSoundEffect(benchmark::State& state)
     }
 }
 BENCHMARK(StartSoundEffect)->Unit(benchmark::kMicrosecond);
+
+// A sound after the device has rested: the device opens again before the sound starts, so this
+// is the time from the call to the sound playing.
+void StartSoundEffectAfterRest(benchmark::State& state)
+{
+    DiskAudio disk;
+    const std::string sound =
+        disk.folder.Write("MEDIA/02000001.WAV", fixtures::SquareWav(8000, 20));
+    platform::MixerAudio audio(disk.clock);
+    for (auto _ : state) {
+        state.PauseTiming();
+        while (!audio.RestIfSilent()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        state.ResumeTiming();
+        audio.Sounds().PlayFile(sound);
+    }
+}
+BENCHMARK(StartSoundEffectAfterRest)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

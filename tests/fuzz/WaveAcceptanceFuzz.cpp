@@ -17,7 +17,7 @@ struct Player {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         device = std::make_unique<platform::MixerDevice>();
         fuzz::Require(device->IsOpen(), "the silent audio driver opens");
-        sounds = std::make_unique<platform::MixerSoundPlayer>();
+        sounds = std::make_unique<platform::MixerSoundPlayer>(*device);
     }
 
     fuzz::ScratchFolder folder;
