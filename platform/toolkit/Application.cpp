@@ -107,14 +107,11 @@ void Application::AddChangedArea(const Rect& area)
 
 void Application::PresentIfChanged()
 {
-    if (!needsPresent_ || ended_) {
-        return;
+    // One rule for when, shared with the waits that sleep until then.
+    const std::optional<std::int64_t> due = PresentDue();
+    if (due && clock_.MonotonicMs() >= *due) {
+        Present();
     }
-    const std::int64_t now = clock_.MonotonicMs();
-    if (lastPresentMs_ && now - *lastPresentMs_ < PresentIntervalMs) {
-        return;
-    }
-    Present();
 }
 
 std::optional<std::int64_t> Application::PresentDue() const
